@@ -1,0 +1,27 @@
+#include "shell/ProgramEnd.h"
+
+#include <QCoreApplication>
+
+namespace shell {
+namespace {
+
+std::function<void()>& replacement() {
+    static std::function<void()> end;
+    return end;
+}
+
+} // namespace
+
+void endProgram() {
+    if (replacement()) {
+        replacement()();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+void setProgramEnd(std::function<void()> end) {
+    replacement() = std::move(end);
+}
+
+} // namespace shell
