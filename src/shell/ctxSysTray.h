@@ -4,7 +4,9 @@
 #include "runtime/Numeric.h"
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
@@ -14,13 +16,18 @@ namespace shell {
 // icon's callbacks into the events MouseUp and DblClick of its host, and shows the tray tooltip
 // after half a second of hovering: a balloon with the date and the four tooltip lines, or, in
 // the "personal" style, the window FrmToolTip. The icon goes with the control.
+//
+// A StatusNotifierItem host tells nothing of the pointer and opens its own menu on a right
+// click: there the icon carries the host window's tray menu, and as its tooltip what the
+// balloon would show, rebuilt every minute.
 class ctxSysTray : public QObject, public platform::TrayWindow {
     Q_OBJECT
 
 public:
     static constexpr int kHoverTickMs = 100;
-    static constexpr int kTicksBeforeTip = 5; // half a second
-    static constexpr int kSlotWidth = 18;     // pixels of one icon in the notification area
+    static constexpr int kTicksBeforeTip = 5;       // half a second
+    static constexpr int kHostTipRefreshMs = 60000; // the lines change by the minute at most
+    static constexpr int kHostTipRetryMs = 500;     // while a main window loads
     static inline const QString kPlainTip = QStringLiteral("Velarcana by Quenlor");
     static inline const QString kNotSetNotice = QStringLiteral(
         "ToolTps dinámicos cuando se actualice la fecha de nacimiento para los biorritmos!");
@@ -31,6 +38,10 @@ public:
     // The icon picture; a new one reaches the tray with the next add or update.
     QIcon TrayIcon() const { return m_trayIcon; }
     void setTrayIcon(const QIcon& icon) { m_trayIcon = icon; }
+
+    // The menu that the host window opens on a right click (where the tray host opens menus
+    // itself, the icon carries it).
+    void setTrayMenu(QMenu* menu) { m_trayMenu = menu; }
 
     // Adds the icon with a plain tip; does nothing while a profile window is open.
     void AddIconToSystray(const QString& tip);
@@ -46,6 +57,11 @@ public:
     // The hover timer and its tick (tests run the tick themselves).
     QTimer* TimerTooltip;
     void TimerTooltip_Timer();
+
+    // Where the tray host shows the icon's tooltip itself: the timer that keeps it current, and
+    // its tick.
+    QTimer* TimerHostTip;
+    void TimerHostTip_Timer();
 
     // Bounds of the icon under the pointer (screen pixels), found by the hover probe.
     runtime::Long iconLeft = 0;
@@ -69,10 +85,15 @@ private:
     QRect GetCursorWindow() const;
     void CalcIconRect();
     void ShowDynamicTip();
+    // The balloon's text: the date line and the four lines, or the notice that the birth date
+    // is not set.
+    QString dynamicTipText();
     void endClickedVisit();
+    void giveHostMenuAndTip();
 
     platform::NotifyIconData trayData;
     QIcon m_trayIcon;
+    QPointer<QMenu> m_trayMenu;
 };
 
 } // namespace shell
