@@ -91,6 +91,8 @@ BioChart::BioChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(forms::kDeepBlue);
+    // Only to look at: no key or click does anything here, so Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 BioChart::Pen BioChart::defaultPen(int series) {

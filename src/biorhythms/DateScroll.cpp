@@ -42,8 +42,12 @@ DateScroll::DateScroll(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setInvertedAppearance(true);
     setSingleStep(1);
     setPageStep(1);
-    // Drawn upside down, the bar would still lower its value on the upper arrow and on a click
-    // above the handle; each step is turned round before it applies.
+    // Tab and a click give it the focus, as the desktop's own scroll bars take it; its keys then
+    // step it as its arrows do.
+    setFocusPolicy(Qt::StrongFocus);
+    // Drawn upside down, the bar would still lower its value on the upper arrow, a click above
+    // the handle, Up and Page Up, and Home would go to the lower end; each step is turned round
+    // before it applies.
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         switch (action) {
         case SliderSingleStepAdd:
@@ -53,6 +57,12 @@ DateScroll::DateScroll(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
         case SliderSingleStepSub:
         case SliderPageStepSub:
             setSliderPosition(value() + 1);
+            break;
+        case SliderToMinimum:
+            setSliderPosition(maximum());
+            break;
+        case SliderToMaximum:
+            setSliderPosition(minimum());
             break;
         default:
             break;

@@ -17,7 +17,8 @@ bool isLeapYear(int year);
 int monthLength(const MonthTable& lengths, int month, int year);
 
 // A vertical scroll bar of a date or time part with its largest value at the top: its upper
-// arrow raises the value by one, its lower arrow lowers it.
+// arrow, Up and Page Up raise the value by one, its lower arrow, Down and Page Down lower it;
+// Home goes to the top, End to the bottom.
 class DateScroll : public QScrollBar {
     Q_OBJECT
 

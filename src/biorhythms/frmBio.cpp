@@ -27,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace biorhythms {
 using shell::kFrmCalendar;
 using shell::kFrmCartaDia;
@@ -455,12 +457,22 @@ void frmBio::CmdHoy_Click() {
     CalcularBio();
 }
 
+// The focus goes from the button to the hour and back, where it would otherwise pass on to the
+// next control.
 void frmBio::showBirthTimeEditor(bool shown) {
+    const std::initializer_list<QWidget*> editor = {
+        ui->Label21,     ui->LabelHora,     ui->VScrollHora, ui->Label22,
+        ui->LabelMinuto, ui->VScrollMinuto, ui->CommandOk};
+    const QWidget* focused = focusWidget();
+    const bool focusInEditor = std::find(editor.begin(), editor.end(), focused) != editor.end();
+    QWidget* opened = shown ? static_cast<QWidget*>(ui->VScrollHora) : ui->XPButtonHora;
+    opened->show();
+    if (shown ? focused == ui->XPButtonHora : focusInEditor) {
+        opened->setFocus(Qt::OtherFocusReason);
+    }
     ui->XPButtonHora->setVisible(!shown);
-    for (QWidget* editor :
-         std::initializer_list<QWidget*>{ui->Label21, ui->LabelHora, ui->VScrollHora, ui->Label22,
-                                         ui->LabelMinuto, ui->VScrollMinuto, ui->CommandOk}) {
-        editor->setVisible(shown);
+    for (QWidget* control : editor) {
+        control->setVisible(shown);
     }
 }
 

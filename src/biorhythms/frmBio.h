@@ -121,6 +121,7 @@ private:
     // A press of the left button on an arrow holds it; true when the event is the arrow's
     // alone.
     bool arrowMouseEvent(bool leftArrow, const QEvent* event);
+    bool arrowKeyEvent(bool leftArrow, const QEvent* event);
     bool holdGoesOn() const;
     void endHold();
     void stepBack();

@@ -3,6 +3,7 @@
 #include "ui_frmBio.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace biorhythms {
@@ -237,7 +238,8 @@ void frmBio::hideEvent(QHideEvent* event) {
 
 bool frmBio::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->CmdArrowLeft || watched == ui->CmdArrowRight) {
-        if (arrowMouseEvent(watched == ui->CmdArrowLeft, event)) {
+        const bool leftArrow = watched == ui->CmdArrowLeft;
+        if (arrowMouseEvent(leftArrow, event) || arrowKeyEvent(leftArrow, event)) {
             return true;
         }
     } else if (watched == ui->ComboProfiles) {
@@ -265,6 +267,25 @@ bool frmBio::arrowMouseEvent(bool leftArrow, const QEvent* event) {
         leftArrow ? CmdArrowLeft_MouseUp(button, 0, x, y) : CmdArrowRight_MouseUp(button, 0, x, y);
     }
     return mouse->button() != Qt::LeftButton;
+}
+
+// Space or Return on an arrow steps one day, and the key's repeat steps on while it is held, as
+// holding the arrow with the mouse does.
+bool frmBio::arrowKeyEvent(bool leftArrow, const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        return false;
+    }
+    bioState().fechaBioFijada = true;
+    leftArrow ? stepBack() : stepForward();
+    return true;
 }
 
 } // namespace biorhythms
