@@ -1,8 +1,9 @@
 #include "forms/NightSky.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,14 +14,14 @@
 namespace forms {
 namespace {
 
-constexpr int kCell = 55;                // pixels: a square of open sky this large holds one star
+constexpr int kCell = 44;                // pixels: a square of open sky this large holds one star
 constexpr double kClosestSpacing = 0.35; // of a cell: nearer stars look like one clump
 constexpr int kTriesPerStar = 8;         // a spot too near a star already placed is rolled again
 constexpr int kControlMargin = 1;        // pixels between a control and any part of a star
 constexpr double kLargestRadius = 1.0;
 constexpr double kRadii[] = {0.4, 0.7, kLargestRadius};
-constexpr int kFaintestAlpha = 40;
-constexpr int kAlphaRange = 90;
+constexpr int kFaintestAlpha = 60;
+constexpr int kAlphaRange = 150;
 constexpr std::size_t kSkiesKept = 8; // a few windows with a sky, each at a size or two
 
 const QColor kSkyTop(0x10, 0x16, 0x3a);
@@ -53,51 +54,69 @@ private:
     quint64 m_state;
 };
 
-// Where the window's controls stand, shown or hidden, in its own coordinates.
-QList<QRect> controlRects(const QWidget* window) {
-    QList<QRect> rects;
-    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow()) {
-            rects.append(child->geometry());
-        }
-    }
-    return rects;
+// A star's disc with the pixel the screen's scale may round it to, and a pixel of margin.
+QRect reachOf(const Star& star) {
+    const double reach = star.radius + kControlMargin + 1;
+    return QRectF(star.centre - QPointF(reach, reach), star.centre + QPointF(reach, reach))
+        .toAlignedRect();
 }
 
-// The pixels where a star's centre may stand: its whole disc, soft edge and the screen scale's
-// rounding included, stays a margin away from the frame and from every control.
-QRegion openSky(QSize size, const QList<QRect>& controls) {
-    const int clear = kControlMargin + static_cast<int>(std::ceil(kLargestRadius));
-    const int frame = 1;
-    QRegion sky(QRect(QPoint(0, 0), size)
-                    .adjusted(frame + clear, frame + clear, -(frame + clear), -(frame + clear)));
-    for (const QRect& control : controls) {
-        sky -= control.adjusted(-clear, -clear, clear, clear);
+// A label that draws its text alone over the window's ground: no frame, ground, picture or focus
+// mark of its own.
+const QLabel* bareText(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+        label->frameShape() != QFrame::NoFrame || label->autoFillBackground() ||
+        label->testAttribute(Qt::WA_StyledBackground) || label->focusPolicy() != Qt::NoFocus) {
+        return nullptr;
     }
-    return sky;
+    return label;
 }
 
-qint64 areaOf(const QRegion& region) {
-    qint64 area = 0;
-    for (const QRect& rect : region) {
-        area += qint64(rect.width()) * rect.height();
+// What a control shows over the sky, in the window's coordinates: a bare label its text, any
+// other control its whole rectangle.
+QRect shownPart(const QWidget* control) {
+    const QLabel* label = bareText(control);
+    if (label == nullptr) {
+        return control->geometry();
     }
-    return area;
+    int flags =
+        static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    if (label->wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
+    const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                     -label->margin(), -label->margin());
+    const QRect text = label->fontMetrics().boundingRect(box, flags, label->text()) & box;
+    return text.translated(label->pos());
 }
 
-// A point anywhere in a region of this area, every part as likely as any other.
-QPointF pointIn(const QRegion& region, qint64 area, Dice& dice) {
-    qint64 left = std::min(area - 1, static_cast<qint64>(dice.roll() * static_cast<double>(area)));
-    QRect rect;
-    for (const QRect& part : region) {
-        rect = part;
-        const qint64 partArea = qint64(part.width()) * part.height();
-        if (left < partArea) {
-            break;
-        }
-        left -= partArea;
+// Whether a star would touch what a control shows. A star that reaches over a control's edge
+// never shows, shown or hidden: a repaint of the control alone would cut it in two.
+bool coveredBy(const Star& star, const QWidget* control) {
+    const QRect reach = reachOf(star);
+    const QRect area = control->geometry();
+    if (!area.intersects(reach)) {
+        return false;
     }
-    return QPointF(rect.x() + dice.roll() * rect.width(), rect.y() + dice.roll() * rect.height());
+    if (!area.contains(reach)) {
+        return true;
+    }
+    return !control->isHidden() && shownPart(control).intersects(reach);
+}
+
+bool covered(const Star& star, const QWidget* window) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(controls.cbegin(), controls.cend(), [&](const QWidget* control) {
+        return !control->isWindow() && coveredBy(star, control);
+    });
+}
+
+// Where a star's centre may stand: its whole disc, soft edge and the screen scale's rounding
+// included, stays clear of the frame.
+QRect skyOf(QSize size) {
+    const int clear = kControlMargin + static_cast<int>(std::ceil(kLargestRadius)) + 1;
+    return QRect(QPoint(0, 0), size).adjusted(clear, clear, -clear, -clear);
 }
 
 // The dice of one cell of a window's sky.
@@ -107,28 +126,28 @@ Dice diceOf(QSize size, int column, int row) {
                 field(row));
 }
 
-// A star at random in each cell of open sky, a cell's worth of open area carried on to the next
-// cell where controls cover part of it, so the sky everywhere has as many stars as its area
-// holds: an even spread without the lines a formula draws or the clumps plain chance makes. The
-// cells run to and fro, row by row, so what one cell cannot hold goes to a neighbour.
-QList<Star> scatterStars(QSize size, const QRegion& sky) {
+// A star at random in each cell of the sky, a cell's worth of area carried on to the next where
+// the frame cuts one short: an even spread without the lines a formula draws or the clumps plain
+// chance makes. The stars lie wherever the window's controls are; a paint leaves out those under
+// what a control shows, so they stay where they are whatever the window shows.
+QList<Star> scatterStars(QSize size) {
+    const QRect sky = skyOf(size);
     const int columns = (size.width() + kCell - 1) / kCell;
     const int rows = (size.height() + kCell - 1) / kCell;
     const double closest = kClosestSpacing * kCell;
     QList<Star> stars;
     double owed = 0;
     for (int row = 0; row < rows; ++row) {
-        for (int step = 0; step < columns; ++step) {
-            const int column = row % 2 == 0 ? step : columns - 1 - step;
-            const QRegion open = sky & QRect(column * kCell, row * kCell, kCell, kCell);
-            const qint64 area = areaOf(open);
-            owed += static_cast<double>(area) / (kCell * kCell);
-            if (area == 0 || owed < 0.5) {
+        for (int column = 0; column < columns; ++column) {
+            const QRect open = sky & QRect(column * kCell, row * kCell, kCell, kCell);
+            owed += double(open.width()) * open.height() / (kCell * kCell);
+            if (open.isEmpty() || owed < 0.5) {
                 continue;
             }
             Dice dice = diceOf(size, column, row);
             for (int tries = 0; tries < kTriesPerStar; ++tries) {
-                const QPointF centre = pointIn(open, area, dice);
+                const QPointF centre(open.x() + dice.roll() * open.width(),
+                                     open.y() + dice.roll() * open.height());
                 const bool clumped =
                     std::any_of(stars.cbegin(), stars.cend(), [&](const Star& star) {
                         return std::hypot(star.centre.x() - centre.x(),
@@ -147,21 +166,19 @@ QList<Star> scatterStars(QSize size, const QRegion& sky) {
     return stars;
 }
 
-// The stars of a window of this size and layout, worked out once: the windows paint often.
-QList<Star> starsFor(QSize size, const QList<QRect>& controls) {
+// The stars of a window of this size, worked out once: the windows paint often.
+QList<Star> starsFor(QSize size) {
     struct Sky {
         QSize size;
-        QList<QRect> controls;
         QList<Star> stars;
     };
     static std::deque<Sky> skies;
-    const auto known = std::find_if(skies.begin(), skies.end(), [&](const Sky& sky) {
-        return sky.size == size && sky.controls == controls;
-    });
+    const auto known =
+        std::find_if(skies.begin(), skies.end(), [&](const Sky& sky) { return sky.size == size; });
     if (known != skies.end()) {
         return known->stars;
     }
-    skies.push_front({size, controls, scatterStars(size, openSky(size, controls))});
+    skies.push_front({size, scatterStars(size)});
     if (skies.size() > kSkiesKept) {
         skies.pop_back();
     }
@@ -179,7 +196,10 @@ void paintNightSky(QWidget* window) {
     painter.fillRect(window->rect(), ground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Star& star : starsFor(window->size(), controlRects(window))) {
+    for (const Star& star : starsFor(window->size())) {
+        if (covered(star, window)) {
+            continue;
+        }
         painter.setBrush(star.colour);
         painter.drawEllipse(star.centre, star.radius, star.radius);
     }

@@ -5,10 +5,10 @@ class QWidget;
 namespace forms {
 
 // Paints the night sky that some windows have for a ground: a gradient from dark to violet blue,
-// faint stars spread evenly over the sky at the same density in every window, and a thin gold
-// frame. No star touches a control of the window, shown or hidden, so none ever shows through a
-// text, and the stars stay where they are whatever the window shows; a window of a given size and
-// layout has the same sky each time it opens.
+// faint stars spread evenly over the window at the same density in every window, and a thin gold
+// frame. The stars of a window of a given size stand in the same places each time it opens; no
+// star touches what a shown control draws (a label's text, any other control's whole rectangle)
+// or reaches over a control's edge, so none ever shows through a text.
 void paintNightSky(QWidget* window);
 
 } // namespace forms

@@ -67,19 +67,37 @@ QImage controlsAlone(QWidget& window, qreal scale) {
     return cover;
 }
 
-// The rectangle of a control, in the window's pixels.
-QRect controlArea(const QWidget& window, const QWidget& control) {
-    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size()) & window.rect();
+// What a user sees of each control that shows: the box round the pixels it draws (a label's
+// text, a whole button), in the window's coordinates.
+QList<QRect> drawnBoxes(QWidget& window) {
+    QList<QRect> boxes;
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || !control->isVisible()) {
+            continue;
+        }
+        QImage alone(control->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        control->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect box;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (qAlpha(alone.pixel(x, y)) != 0) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (!box.isEmpty()) {
+            boxes.append(box.translated(control->pos()));
+        }
+    }
+    return boxes;
 }
 
-// Where the window's sky shows: inside its frame and outside every control, shown or hidden (a
-// hidden one may show at any time, and the stars stay where they are).
-QRegion openSky(const QWidget& window) {
+// Where the window's sky shows: inside its frame and outside what every control draws.
+QRegion openSky(QWidget& window) {
     QRegion sky(window.rect().adjusted(1, 1, -1, -1));
-    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isWindow()) {
-            sky -= control->geometry();
-        }
+    for (const QRect& box : drawnBoxes(window)) {
+        sky -= box;
     }
     return sky;
 }
@@ -195,15 +213,14 @@ private:
     QList<QRgb> m_ground;
 };
 
+// No star touches a text, a picture or anything else a control draws, nor stands between the
+// letters of a text.
 void expectNoStarOnAControlOf(QWidget& window, const std::string& look) {
     const ShownSky sky(window);
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->window() != &window || !control->isVisible()) {
-            continue;
-        }
-        if (const auto star = sky.starIn(controlArea(window, *control))) {
-            ADD_FAILURE() << look << ": a star at " << *star << " in "
-                          << control->objectName().toStdString();
+    for (const QRect& box : drawnBoxes(window)) {
+        if (const auto star = sky.starIn(box.adjusted(-1, -1, 1, 1) & window.rect())) {
+            ADD_FAILURE() << look << ": a star at " << *star << " on what a control draws in "
+                          << box;
         }
     }
     EXPECT_GT(sky.starPixels(), 0) << look << ": the sky has no stars left";
@@ -230,9 +247,11 @@ struct StarField {
     }
 };
 
-// Between half and twice its share, give or take a star where the share is a star or two.
+// Between half and twice its share, give or take what chance gives where the share is a few
+// stars in narrow gaps between controls.
 void expectAboutItsShare(int count, double share, const std::string& what) {
-    EXPECT_GE(count, share / 2 - 1) << what << ": too few stars, " << share << " would be even";
+    EXPECT_GE(count, share / 2 - std::sqrt(share))
+        << what << ": too few stars, " << share << " would be even";
     EXPECT_LE(count, share * 2 + 1) << what << ": too many stars, " << share << " would be even";
 }
 
