@@ -1,6 +1,6 @@
 // The windows with the starry night for a ground, shown in each of their looks and grabbed: no
-// star shows inside a text (a label, a caption, a button's text, a text box), while the sky
-// keeps stars elsewhere.
+// star shows inside a control (a label, a picture, a button, a text box), while the sky keeps
+// stars elsewhere, spread evenly over the open sky of every window at about the same density.
 #include "app/Windows.h"
 #include "biorule/BioState.h"
 #include "forms/Forms.h"
@@ -23,15 +23,13 @@
 #include "support/FakeTray.h"
 #include "support/TempProgramFolder.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,6 +39,10 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,22 +67,47 @@ QImage controlsAlone(QWidget& window, qreal scale) {
     return cover;
 }
 
-// The rectangle where a control shows a text, in the window's pixels; empty when it shows none.
-QRect textArea(const QWidget& window, const QWidget& control) {
-    QRect area;
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        if (label->pixmap().isNull() && !label->text().isEmpty()) {
-            area = label->contentsRect();
+// What a user sees of each control that shows: the box round the pixels it draws (a label's
+// text, a whole button), in the window's coordinates.
+QList<QRect> drawnBoxes(QWidget& window) {
+    QList<QRect> boxes;
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || !control->isVisible()) {
+            continue;
         }
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        if (!button->text().isEmpty()) {
-            area = button->rect();
+        QImage alone(control->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        control->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect box;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (qAlpha(alone.pixel(x, y)) != 0) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
         }
-    } else if (qobject_cast<const QLineEdit*>(&control) ||
-               qobject_cast<const QAbstractScrollArea*>(&control)) {
-        area = control.rect();
+        if (!box.isEmpty()) {
+            boxes.append(box.translated(control->pos()));
+        }
     }
-    return QRect(control.mapTo(&window, area.topLeft()), area.size()) & window.rect();
+    return boxes;
+}
+
+// Where the window's sky shows: inside its frame and outside what every control draws.
+QRegion openSky(QWidget& window) {
+    QRegion sky(window.rect().adjusted(1, 1, -1, -1));
+    for (const QRect& box : drawnBoxes(window)) {
+        sky -= box;
+    }
+    return sky;
+}
+
+double areaOf(const QRegion& region) {
+    double area = 0;
+    for (const QRect& rect : region) {
+        area += double(rect.width()) * rect.height();
+    }
+    return area;
 }
 
 bool sameColour(QRgb a, QRgb b) {
@@ -127,18 +154,58 @@ public:
     }
     // Star pixels inside the window's frame.
     int starPixels() const {
-        const int frame = static_cast<int>(std::ceil(m_scale));
         int count = 0;
-        for (int y = frame; y < m_shown.height() - frame; ++y) {
-            for (int x = frame; x < m_shown.width() - frame; ++x) {
+        for (int y = frame(); y < m_shown.height() - frame(); ++y) {
+            for (int x = frame(); x < m_shown.width() - frame(); ++x) {
                 count += starAt(x, y) ? 1 : 0;
             }
         }
         return count;
     }
+    // The stars a user sees: each group of touching star pixels inside the frame, at its centre,
+    // in the window's coordinates.
+    QList<QPointF> stars() const {
+        QList<QPointF> found;
+        QList<bool> seen(qsizetype(m_shown.width()) * m_shown.height());
+        const auto visit = [&](int x, int y) {
+            const bool inside = x >= frame() && y >= frame() && x < m_shown.width() - frame() &&
+                                y < m_shown.height() - frame();
+            if (!inside || seen[y * m_shown.width() + x] || !starAt(x, y)) {
+                return false;
+            }
+            seen[y * m_shown.width() + x] = true;
+            return true;
+        };
+        for (int y = 0; y < m_shown.height(); ++y) {
+            for (int x = 0; x < m_shown.width(); ++x) {
+                if (!visit(x, y)) {
+                    continue;
+                }
+                QList<QPoint> group{{x, y}};
+                QPointF sum;
+                int pixels = 0;
+                while (!group.isEmpty()) {
+                    const QPoint pixel = group.takeLast();
+                    sum += QPointF(pixel) + QPointF(0.5, 0.5);
+                    ++pixels;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            if (visit(pixel.x() + dx, pixel.y() + dy)) {
+                                group.append(pixel + QPoint(dx, dy));
+                            }
+                        }
+                    }
+                }
+                found.append(sum / pixels / m_scale);
+            }
+        }
+        return found;
+    }
 
 private:
     bool open(int x, int y) const { return qAlpha(m_cover.pixel(x, y)) == 0; }
+    // The gold frame's pixels: a line one pixel wide at the edge, however the scale rounds it.
+    int frame() const { return static_cast<int>(std::ceil(2 * m_scale)); }
 
     QImage m_shown;
     QImage m_cover;
@@ -146,22 +213,93 @@ private:
     QList<QRgb> m_ground;
 };
 
-void expectNoStarOnATextOf(QWidget& window, const std::string& look) {
+// No star touches a text, a picture or anything else a control draws, nor stands between the
+// letters of a text.
+void expectNoStarOnAControlOf(QWidget& window, const std::string& look) {
     const ShownSky sky(window);
-    int texts = 0;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const QRect area = textArea(window, *control);
-        if (control->window() != &window || !control->isVisible() || area.isEmpty()) {
-            continue;
-        }
-        ++texts;
-        if (const auto star = sky.starIn(area)) {
-            ADD_FAILURE() << look << ": a star at (" << star->x() << ", " << star->y() << ") in "
-                          << control->objectName().toStdString();
+    for (const QRect& box : drawnBoxes(window)) {
+        if (const auto star = sky.starIn(box.adjusted(-1, -1, 1, 1) & window.rect())) {
+            ADD_FAILURE() << look << ": a star at " << *star << " on what a control draws in "
+                          << box;
         }
     }
-    EXPECT_GT(texts, 0) << look;
     EXPECT_GT(sky.starPixels(), 0) << look << ": the sky has no stars left";
+}
+
+constexpr int kBands = 6;         // across and down each window
+constexpr double kBandStars = 2;  // a band whose sky holds fewer has too few to judge
+constexpr int kStrip = 12;        // pixels: a column or row this narrow
+constexpr double kStripSlack = 3; // stars a narrow strip may hold beyond twice its share
+constexpr double kClosest = 0.25; // of the mean spacing: two stars nearer look like one clump
+
+// The stars a window shows over its open sky.
+struct StarField {
+    QRegion sky;
+    double area;
+    QList<QPointF> stars;
+
+    // The stars a part of the window holds at the window's own density.
+    double shareOf(const QRect& part) const { return stars.size() * areaOf(sky & part) / area; }
+    int countIn(const QRect& part) const {
+        return static_cast<int>(std::count_if(stars.cbegin(), stars.cend(), [&](QPointF star) {
+            return QRectF(part).contains(star);
+        }));
+    }
+};
+
+// Between half and twice its share, give or take what chance gives where the share is a few
+// stars in narrow gaps between controls.
+void expectAboutItsShare(int count, double share, const std::string& what) {
+    EXPECT_GE(count, share / 2 - std::sqrt(share))
+        << what << ": too few stars, " << share << " would be even";
+    EXPECT_LE(count, share * 2 + 1) << what << ": too many stars, " << share << " would be even";
+}
+
+// Its share of stars in every band across and down, and no narrow column or row with a crowd of
+// them: the user sees no empty stretch, stripe or line.
+void expectEvenSpread(const StarField& field, QSize size, const std::string& name) {
+    for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+        const int length = along == Qt::Horizontal ? size.width() : size.height();
+        const auto strip = [&](int from, int to) {
+            return along == Qt::Horizontal ? QRect(from, 0, to - from, size.height())
+                                           : QRect(0, from, size.width(), to - from);
+        };
+        for (int band = 0; band < kBands; ++band) {
+            const QRect part = strip(length * band / kBands, length * (band + 1) / kBands);
+            if (field.shareOf(part) >= kBandStars) {
+                std::ostringstream what;
+                what << name << ", " << part;
+                expectAboutItsShare(field.countIn(part), field.shareOf(part), what.str());
+            }
+        }
+        QRect crowded;
+        double worst = 0;
+        for (int from = 0; from + kStrip <= length; ++from) {
+            const QRect part = strip(from, from + kStrip);
+            const double excess = field.countIn(part) - (kStripSlack + 2 * field.shareOf(part));
+            if (excess > worst) {
+                worst = excess;
+                crowded = part;
+            }
+        }
+        EXPECT_EQ(worst, 0) << name << ": " << field.countIn(crowded) << " stars in " << crowded
+                            << ", where " << field.shareOf(crowded) << " would be even";
+    }
+}
+
+void expectNoClump(const StarField& field, const std::string& name) {
+    if (field.stars.size() < 2) {
+        return;
+    }
+    const double closest = kClosest * std::sqrt(field.area / field.stars.size());
+    for (qsizetype i = 0; i < field.stars.size(); ++i) {
+        for (qsizetype j = i + 1; j < field.stars.size(); ++j) {
+            const QPointF a = field.stars[i];
+            const QPointF b = field.stars[j];
+            EXPECT_GE(std::hypot(a.x() - b.x(), a.y() - b.y()), closest)
+                << name << ": stars at " << a.toPoint() << " and " << b.toPoint();
+        }
+    }
 }
 
 // The pointer moves over a picture five times, as it does before its hover shows.
@@ -249,7 +387,7 @@ public:
     testing_support::FakeClock clock{runtime::makeDateTime({2026, 12, 10, 12, 0, 0})};
 };
 
-TEST_F(NightSkyTest, NoStarShowsInsideATextInAnyLook) {
+TEST_F(NightSkyTest, NoStarShowsInsideAControlInAnyLook) {
     struct Look {
         const char* name;
         QByteArray settings; // the [opciones] lines
@@ -305,7 +443,44 @@ TEST_F(NightSkyTest, NoStarShowsInsideATextInAnyLook) {
         clock.set(look.day);
         QWidget& window = look.show(*this);
         ASSERT_TRUE(window.isVisible()) << look.name;
-        expectNoStarOnATextOf(window, look.name);
+        expectNoStarOnAControlOf(window, look.name);
         closeAll();
+    }
+}
+
+TEST_F(NightSkyTest, StarsSpreadEvenlyOverTheOpenSkyOfEveryWindow) {
+    struct Sky {
+        const char* name;
+        std::function<QWidget&(NightSkyTest&)> show;
+    };
+    const Sky skies[] = {
+        {"card of the day", [](NightSkyTest& t) -> QWidget& { return t.cardOfTheDay(); }},
+        {"moon detail", [](NightSkyTest& t) -> QWidget& { return t.moonDetail(); }},
+        {"another day", [](NightSkyTest& t) -> QWidget& { return t.anotherDay(); }},
+        {"personal tooltip", [](NightSkyTest& t) -> QWidget& { return t.personalToolTip(); }},
+    };
+    folder.write("opciones.ini", "[opciones]\r\nEstilo Tooltips=personal\r\n");
+    folder.write("bio.dat", "15,6,1980\r\n");
+    folder.write("horabio.dat", "9,5\r\n");
+    std::vector<std::pair<StarField, std::string>> fields;
+    for (const Sky& sky : skies) {
+        QWidget& window = sky.show(*this);
+        ASSERT_TRUE(window.isVisible()) << sky.name;
+        const QRegion open = openSky(window);
+        const StarField field{open, areaOf(open), ShownSky(window).stars()};
+        expectEvenSpread(field, window.size(), sky.name);
+        expectNoClump(field, sky.name);
+        fields.emplace_back(field, sky.name);
+        closeAll();
+    }
+    // The same density in a large window and a small one.
+    double stars = 0;
+    double area = 0;
+    for (const auto& [field, name] : fields) {
+        stars += field.stars.size();
+        area += field.area;
+    }
+    for (const auto& [field, name] : fields) {
+        expectAboutItsShare(field.stars.size(), field.area * stars / area, name);
     }
 }
