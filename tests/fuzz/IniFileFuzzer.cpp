@@ -6,6 +6,8 @@
 
 #include "platform/IniFile.h"
 
+#include <QStringEncoder>
+
 #include <array>
 
 namespace {
@@ -21,6 +23,19 @@ QString read(const QString& section, const char* key, const QString& file) {
     fuzzing::require(!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')),
                      "a value holds no line end");
     return value;
+}
+
+// The line, in the byte order of the file's mark, where a character of the file starts.
+bool holdsUtf16Line(const QByteArray& file, const QString& line) {
+    const bool little = file.startsWith("\xFF\xFE");
+    const QByteArray bytes = QStringEncoder(
+        little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE)(line + QStringLiteral("\r\n"));
+    for (qsizetype at = file.indexOf(bytes); at >= 0; at = file.indexOf(bytes, at + 1)) {
+        if (at % 2 == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -53,9 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray now = fuzzing::readProgramFile(file);
     fuzzing::require(now.size() <= platform::kSettingsFileMax, "a written file is read whole");
-    const bool utf16 = old.startsWith("\xFF\xFE") || old.startsWith("\xFE\xFF");
-    fuzzing::require(!utf16 || (now.startsWith(old.left(2)) && (now.size() - length) % 2 == 0),
-                     "a UTF-16 file stays UTF-16 behind its mark");
+    if (old.startsWith("\xFF\xFE") || old.startsWith("\xFE\xFF")) {
+        fuzzing::require(now.startsWith(old.left(2)) && (now.size() - length) % 2 == 0,
+                         "a UTF-16 file stays UTF-16 behind its mark");
+        fuzzing::require(holdsUtf16Line(now, QStringLiteral("Hemisferio=") + written),
+                         "a key written into a UTF-16 file is a line of UTF-16");
+    }
     fuzzing::require(read(opciones, "Hemisferio", file) == written, "a written key reads back");
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         fuzzing::require(read(opciones, kKeys[i], file) == before[i],
