@@ -58,24 +58,75 @@ starts_program() {
         [ "$(realpath -m -- "$started")" = "$(realpath -m -- "$2")" ]
 }
 
-# remove_installed: removes the installed files named on its input, one a line, and the folders
-# they leave empty up to the data folder. A path outside the data folder is left alone, whatever
-# the list says.
+# folder_within <folder> <data folder, links resolved>: the folder's path relative to the data
+# folder (empty for the data folder itself), when a folder above it, or the folder itself, is the
+# data folder once every link is resolved.
+folder_within() {
+    local prefix=$1 relative=""
+    while [ -n "$prefix" ]; do
+        if [ "$(realpath -m -- "$prefix")" = "$2" ]; then
+            printf '%s\n' "$relative"
+            return 0
+        fi
+        relative=${prefix##*/}${relative:+/$relative}
+        prefix=${prefix%/*}
+    done
+    return 1
+}
+
+# installed_relative: the installed files named on its input, one a line, as paths relative to the
+# data folder, whichever spelling of it the install was given (a home folder reached through a
+# link, or XDG_DATA_HOME). A path that is not in the data folder, or goes up with "..", is left
+# out, whatever the list says.
+installed_relative() {
+    local data file folder relative
+    local -A within=()
+    data=$(realpath -m -- "$data_home")
+    while IFS= read -r file || [ -n "$file" ]; do
+        [[ $file == /* && $file/ != */../* ]] || continue
+        folder=${file%/*}
+        if [ -z "${within[$folder]+known}" ]; then
+            if relative=$(folder_within "$folder" "$data"); then
+                within[$folder]=+$relative
+            else
+                within[$folder]=-
+            fi
+        fi
+        case ${within[$folder]} in
+        -) ;;
+        +) printf '%s\n' "${file##*/}" ;;
+        *) printf '%s\n' "${within[$folder]#+}/${file##*/}" ;;
+        esac
+    done
+}
+
+# remove_installed: removes the installed files named on its input, one a line relative to the
+# data folder, and the folders they leave empty up to the data folder; names on its output those
+# that stay.
 remove_installed() {
     local file folder files=() folders=()
-    while IFS= read -r file || [ -n "$file" ]; do
-        [[ $file == "$data_home"/* && $file != */../* ]] || continue
-        files+=("$file")
-        folders+=("${file%/*}")
+    while IFS= read -r file; do
+        [ -n "$file" ] || continue
+        files+=("$data_home/$file")
+        [[ $file != */* ]] || folders+=("${file%/*}")
     done
     [ ${#files[@]} -eq 0 ] && return 0
-    rm -f -- "${files[@]}"
+    rm -f -- "${files[@]}" 2>/dev/null || true
     # Deepest first, so that a folder's emptied subfolders are gone before it is tried.
     while IFS= read -r folder; do
-        while [[ $folder == "$data_home"/* ]] && rmdir -- "$folder" 2>/dev/null; do
-            folder=${folder%/*}
+        while [ -n "$folder" ] && rmdir -- "$data_home/$folder" 2>/dev/null; do
+            if [[ $folder == */* ]]; then
+                folder=${folder%/*}
+            else
+                folder=""
+            fi
         done
     done < <(printf '%s\n' "${folders[@]}" | sort -u -r)
+    for file in "${files[@]}"; do
+        if [ -e "$file" ] || [ -L "$file" ]; then
+            printf '%s\n' "$file"
+        fi
+    done
 }
 
 # refresh_desktop_caches: lets the desktop see the entry and the icons come or go. Caches of

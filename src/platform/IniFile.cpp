@@ -17,17 +17,22 @@ namespace {
 // Lines longer than this are damage, not settings; they are kept but never read as a key.
 constexpr qsizetype kMaxLineLength = 4096;
 
-// An editor may save the file as UTF-8 behind a byte order mark, or as UTF-8 alone.
+// An editor may save the file as UTF-8 behind a byte order mark, or as UTF-8 alone; "Unicode" is
+// UTF-16 behind its mark, little-endian or big-endian.
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr char kUtf16LeMark[] = "\xFF\xFE";
+constexpr char kUtf16BeMark[] = "\xFE\xFF";
 
-enum class Encoding { Ansi, Utf8 };
+enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
-// The file's lines and how it was stored, so that a write stores it the same way. A file that
-// could not be read whole is not written over.
+// The file's lines and how it was stored, so that a write stores it the same way: the mark it
+// starts with, and the odd last byte of a damaged UTF-16 file, kept at its end. A file that could
+// not be read whole is not written over.
 struct IniText {
     QStringList lines;
     Encoding encoding = Encoding::Ansi;
-    bool marked = false;
+    QByteArray mark;
+    QByteArray oddByte;
     bool writable = true;
 };
 
@@ -39,20 +44,75 @@ std::optional<QString> fromUtf8(const QByteArray& bytes) {
     return decoder.hasError() ? std::nullopt : std::optional<QString>(text);
 }
 
+// Unit by unit, unpaired surrogates included, so that every line goes back to the same bytes.
+QString fromUtf16(const QByteArray& bytes, Encoding encoding) {
+    const bool little = encoding == Encoding::Utf16Le;
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = QChar(little ? char16_t(first | second << 8) : char16_t(first << 8 | second));
+    }
+    return text;
+}
+
+QByteArray toUtf16(const QString& text, Encoding encoding) {
+    const bool little = encoding == Encoding::Utf16Le;
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        bytes[2 * i + (little ? 0 : 1)] = char(unit & 0xFF);
+        bytes[2 * i + (little ? 1 : 0)] = char(unit >> 8);
+    }
+    return bytes;
+}
+
 bool holdsNonAscii(const QByteArray& bytes) {
     return std::any_of(bytes.cbegin(), bytes.cend(),
                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
 }
 
-// Windows-1252 unless the bytes are UTF-8: behind the mark, or without it where they hold
-// characters beyond ASCII in valid UTF-8, which a Windows-1252 text practically never does. A
-// mark before bytes that are no UTF-8 stays in front of them.
-QString decode(QByteArray bytes, IniText& ini) {
-    ini.marked = bytes.startsWith(kUtf8Mark);
-    if (ini.marked) {
-        bytes.remove(0, qsizetype(sizeof kUtf8Mark) - 1);
+// What ends the last whole line of a text, or -1.
+qsizetype lastLineEnd(const QString& text) {
+    return std::max(text.lastIndexOf(QLatin1Char('\n')), text.lastIndexOf(QLatin1Char('\r')));
+}
+
+// Behind a UTF-16 mark, the units among the first kSettingsFileMax bytes; of a file read only in
+// part, up to the end of its last whole line there.
+QString decodeUtf16(const QByteArray& bytes, bool whole, IniText& ini) {
+    ini.encoding = bytes.startsWith(kUtf16LeMark) ? Encoding::Utf16Le : Encoding::Utf16Be;
+    ini.mark = bytes.left(2);
+    QByteArray units = bytes.mid(2, std::min(bytes.size(), qsizetype(kSettingsFileMax)) - 2);
+    if (units.size() % 2 != 0) {
+        ini.oddByte = units.right(1);
+        units.chop(1);
     }
-    if (ini.marked || holdsNonAscii(bytes)) {
+    QString text = fromUtf16(units, ini.encoding);
+    if (!whole) {
+        text.truncate(lastLineEnd(text) + 1);
+    }
+    return text;
+}
+
+// UTF-16 behind its mark; otherwise Windows-1252 unless the bytes are UTF-8: behind the mark, or
+// without it where they hold characters beyond ASCII in valid UTF-8, which a Windows-1252 text
+// practically never does. A UTF-8 mark before bytes that are no UTF-8 stays in front of them.
+QString decode(QByteArray bytes, IniText& ini) {
+    // Only a file read whole may be written over.
+    const bool whole = ini.writable;
+    if (bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark)) {
+        return decodeUtf16(bytes, whole, ini);
+    }
+    if (!whole) {
+        const qsizetype lineEnd = std::max(bytes.lastIndexOf('\n', kSettingsFileMax - 1),
+                                           bytes.lastIndexOf('\r', kSettingsFileMax - 1));
+        bytes.truncate(lineEnd + 1);
+    }
+    if (bytes.startsWith(kUtf8Mark)) {
+        ini.mark = kUtf8Mark;
+        bytes.remove(0, ini.mark.size());
+    }
+    if (!ini.mark.isEmpty() || holdsNonAscii(bytes)) {
         if (const std::optional<QString> text = fromUtf8(bytes)) {
             ini.encoding = Encoding::Utf8;
             return *text;
@@ -63,11 +123,14 @@ QString decode(QByteArray bytes, IniText& ini) {
 
 QByteArray encode(const IniText& ini) {
     const QString text = ini.lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
-    const QByteArray mark = ini.marked ? QByteArray(kUtf8Mark) : QByteArray();
-    return mark + (ini.encoding == Encoding::Utf8 ? text.toUtf8() : runtime::toAnsi(text));
+    if (ini.encoding == Encoding::Utf16Le || ini.encoding == Encoding::Utf16Be) {
+        return ini.mark + toUtf16(text, ini.encoding) + ini.oddByte;
+    }
+    return ini.mark + (ini.encoding == Encoding::Utf8 ? text.toUtf8() : runtime::toAnsi(text));
 }
 
-// At most the first kSettingsFileMax bytes, up to the end of the last whole line among them.
+// At most kSettingsFileMax + 1 bytes of the file; "whole" when that is all of it and no more than
+// kSettingsFileMax.
 std::optional<QByteArray> readStart(const QString& path, bool& whole) {
     QFile file;
     if (runtime::openRegular(file, path, QIODevice::ReadOnly) == runtime::Opened::No) {
@@ -79,11 +142,6 @@ std::optional<QByteArray> readStart(const QString& path, bool& whole) {
         return std::nullopt;
     }
     whole = bytes.size() <= kSettingsFileMax && file.atEnd();
-    if (!whole) {
-        const qsizetype lineEnd = std::max(bytes.lastIndexOf('\n', kSettingsFileMax - 1),
-                                           bytes.lastIndexOf('\r', kSettingsFileMax - 1));
-        bytes.truncate(lineEnd + 1);
-    }
     return bytes;
 }
 

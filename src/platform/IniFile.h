@@ -19,8 +19,9 @@ bool holdsControlCharacter(const QString& text);
 
 // A value stored in one pair of double or single quotes reads without them. A file that starts
 // with a UTF-8 byte order mark, or whose bytes are valid UTF-8 holding characters beyond ASCII,
-// is read as UTF-8 and written back so; only the first mark is one, and what follows it is text
-// of the first line. Lines may end in CR LF, LF or CR alone.
+// is read as UTF-8 and written back so; one that starts with a UTF-16 mark (little- or
+// big-endian) is read as UTF-16 and written back so, unit for unit. Only the first mark is one,
+// and what follows it is text of the first line. Lines may end in CR LF, LF or CR alone.
 QString GetPrivateProfileString(const QString& section, const QString& key,
                                 const QString& defaultValue, const QString& file);
 

@@ -3,7 +3,8 @@
 # scripts/install-build.sh, looks at the install as the desktop does, and takes it out again
 # with scripts/uninstall.sh.
 #   install-test.sh <case> <build-dir>
-# Cases: entry, launch, reinstall, caches, build_folder, uninstall.
+# Cases: entry, launch, reinstall, caches, build_folder, uninstall, spellings, purge_linked,
+# read_only. Exits 77 (skipped) where a case cannot be set up.
 set -euo pipefail
 case_name=$1
 build=$(cd "$2" && pwd)
@@ -44,6 +45,30 @@ install_build() {
 uninstall() {
     "$scripts/uninstall.sh" "$@" >"$work/uninstall.log" 2>&1 ||
         { cat "$work/uninstall.log"; fail "uninstall.sh $* failed"; }
+}
+
+# uninstall_fails <why> <wrapper...> -- [argument...]: an uninstall that must say that it left
+# something, and exit with another status than 0.
+uninstall_fails() {
+    local why=$1 wrapper=()
+    shift
+    while [ "$1" != -- ]; do
+        wrapper+=("$1")
+        shift
+    done
+    shift
+    if "${wrapper[@]}" "$scripts/uninstall.sh" "$@" >"$work/uninstall.log" 2>&1; then
+        cat "$work/uninstall.log"
+        fail "uninstall.sh $* reported success, though $why"
+    fi
+    ! grep -q "is uninstalled" "$work/uninstall.log" ||
+        fail "uninstall.sh $* said it uninstalled: $(cat "$work/uninstall.log")"
+}
+
+# names_left <path>: the uninstall's message names that path.
+names_left() {
+    grep -qxF "  $1" "$work/uninstall.log" ||
+        fail "the message does not name $1: $(cat "$work/uninstall.log")"
 }
 
 autostart_entry() { echo "$XDG_CONFIG_HOME/autostart/Velarcana.desktop"; }
@@ -181,6 +206,16 @@ case_launch() {
     "$source_dir/tests/support/x11/with-xvfb.sh" dbus-run-session -- bash -c launched_from_the_menu
 }
 
+# Besides the user's files and the list of installed files, the install is the build's program
+# folder (which may hold a user's files too, if the program ran from there).
+expect_installed_as_built() {
+    local user_names='(bio|horabio|biofinal)\.dat|opciones\.ini|perfiles\.txt|mysnap\.(jpg|bmp)'
+    local differences
+    differences=$(diff -rq "$build/Velarcana" "$(folder)" |
+        grep -viE "^Only in [^:]*/logs: |^Only in [^:]*: ($user_names|install_manifest\.txt)$" || true)
+    [ -z "$differences" ] || fail "not installed as the build has it: $differences"
+}
+
 case_reinstall() {
     install_build
     plant_user_files "$(folder)"
@@ -191,13 +226,7 @@ case_reinstall() {
     install_build
     expect_user_files_kept
     [ ! -e "$(folder)/imagenes/retired.jpg" ] || fail "the earlier version's file is still there"
-    # Besides the user's files and the list of installed files, the install is the build's
-    # program folder (which may hold a user's files too, if the program ran from there).
-    local user_names='(bio|horabio|biofinal)\.dat|opciones\.ini|perfiles\.txt|mysnap\.(jpg|bmp)'
-    local differences
-    differences=$(diff -rq "$build/Velarcana" "$(folder)" |
-        grep -viE "^Only in [^:]*/logs: |^Only in [^:]*: ($user_names|install_manifest\.txt)$" || true)
-    [ -z "$differences" ] || fail "not installed as the build has it: $differences"
+    expect_installed_as_built
 }
 
 case_caches() {
@@ -267,6 +296,163 @@ case_uninstall() {
     uninstall --purge
     [ -z "$(find "$data" -mindepth 1)" ] || fail "left after --purge: $(find "$data" -mindepth 1)"
     [ ! -e "$(autostart_entry)" ] || fail "the autostart entry of the removed program is left"
+}
+
+# spell <name> <root>: the home and data folders of a user under root, spelled one way:
+#   home      HOME=<root>/home
+#   home-link HOME=<root>/home-link, a link to <root>/home
+#   xdg-link  HOME=<root>/home, XDG_DATA_HOME=<root>/data-link, a link to <root>/home/.local/share
+spell() {
+    mkdir -p "$2/home/.local/share"
+    [ -L "$2/home-link" ] || ln -s home "$2/home-link"
+    [ -L "$2/data-link" ] || ln -s home/.local/share "$2/data-link"
+    unset XDG_DATA_HOME
+    case $1 in
+    home) export HOME=$2/home ;;
+    home-link) export HOME=$2/home-link ;;
+    xdg-link) export HOME=$2/home XDG_DATA_HOME=$2/data-link ;;
+    esac
+    data=${XDG_DATA_HOME:-$HOME/.local/share}
+}
+
+# Installed with one spelling of the home folder, installed again with another, and uninstalled
+# with the first: the same files, whichever way their paths are written.
+case_spellings() {
+    local rows=(
+        # installed  again      uninstall arguments
+        "home-link   home       -"
+        "home        home-link  -"
+        "xdg-link    home       --purge"
+        "home        xdg-link   --purge"
+    )
+    local row first second arguments n=0
+    for row in "${rows[@]}"; do
+        read -r first second arguments <<<"$row"
+        [ "$arguments" != - ] || arguments=
+        n=$((n + 1))
+        echo "== installed as $first, again as $second, uninstalled as $first $arguments"
+        rm -rf "$work/kept"
+        spell "$first" "$work/$n"
+        install_build
+        plant_user_files "$(folder)"
+        spell "$second" "$work/$n"
+        install_build
+        expect_installed_as_built
+        expect_user_files_kept
+        spell "$first" "$work/$n"
+        # shellcheck disable=SC2086
+        uninstall $arguments
+        if [ -z "$arguments" ]; then
+            expect_user_files_kept
+            expect_only_user_files_under "$data"
+        else
+            [ -z "$(find "$data/" -mindepth 1)" ] || fail "left: $(find "$data/" -mindepth 1)"
+        fi
+        if "$scripts/uninstall.sh" >"$work/uninstall.log" 2>&1; then
+            fail "uninstalling again reported success"
+        fi
+        grep -q "not installed" "$work/uninstall.log" || fail "$(cat "$work/uninstall.log")"
+    done
+}
+
+# The program folder is a link to a folder elsewhere: --purge takes the user's files there, then
+# the folder and the link, and nothing beside the folder; a file it does not know stays, named.
+case_purge_linked() {
+    local elsewhere=$work/elsewhere real
+    real=$elsewhere/Velarcana
+    mkdir -p "$real" "$data"
+    ln -s "$real" "$(folder)"
+    echo "the user's own" >"$elsewhere/beside.txt"
+    install_build
+    plant_user_files "$(folder)" Opciones.ini BIO.DAT horabio.dat biofinal.dat perfiles.txt \
+        mysnap.jpg mysnap.bmp logs/resNumbers.log Logs/resNames.log
+    autostart "$(folder)/Velarcana"
+    echo "a note" >"$real/mis notas.txt"
+
+    uninstall_fails "a file it does not know stays" -- --purge
+    names_left "$real/mis notas.txt"
+    [ "$(cd "$real" && find . -mindepth 1)" = "./mis notas.txt" ] ||
+        fail "left beside the note: $(cd "$real" && find . -mindepth 1 | tr '\n' ' ')"
+    [ -L "$(folder)" ] || fail "the link to a folder that stays was removed"
+    [ ! -e "$(entry)" ] || fail "the menu entry is left"
+    [ ! -e "$(autostart_entry)" ] || fail "the autostart entry of the removed program is left"
+
+    rm -- "$real/mis notas.txt"
+    uninstall --purge
+    [ ! -e "$real" ] || fail "the folder behind the link is left: $(find "$real")"
+    [ ! -L "$(folder)" ] || fail "the link is left"
+    [ -z "$(find "$data" -mindepth 1)" ] || fail "left: $(find "$data" -mindepth 1)"
+    [ "$(cat "$elsewhere/beside.txt")" = "the user's own" ] || fail "a file beside it was touched"
+}
+
+# as_ordinary_user <command...>: runs it without the power that root has to write whatever the
+# permissions say.
+as_ordinary_user() {
+    if [ "$(id -u)" -ne 0 ]; then
+        "$@"
+    else
+        setpriv --bounding-set=-dac_override,-dac_read_search \
+            --inh-caps=-dac_override,-dac_read_search -- "$@"
+    fi
+}
+
+# An uninstall that cannot remove what it should names it, keeps the list of installed files and
+# succeeds when run again once the folder may be written.
+case_read_only() {
+    local rows=(
+        # read-only folder  what stays                       uninstall arguments
+        "applications       applications/velarcana.desktop   -"
+        "Velarcana/logs     Velarcana/logs/resOracle.log     --purge"
+    )
+    local row read_only stays arguments
+    for row in "${rows[@]}"; do
+        read -r read_only stays arguments <<<"$row"
+        [ "$arguments" != - ] || arguments=
+        echo "== $read_only read-only, uninstall.sh $arguments"
+        rm -rf "$work/kept"
+        install_build
+        plant_user_files "$(folder)"
+        chmod a-w "$data/$read_only"
+        if as_ordinary_user touch "$data/$read_only/probe" 2>/dev/null; then
+            rm -f "$data/$read_only/probe"
+            chmod u+w "$data/$read_only"
+            echo "SKIP: a read-only folder cannot be made here (writes go through permissions)"
+            exit 77
+        fi
+        # shellcheck disable=SC2086
+        uninstall_fails "$read_only is read-only" as_ordinary_user -- $arguments
+        chmod u+w "$data/$read_only"
+        names_left "$data/$stays"
+        [ -e "$data/$stays" ] || fail "$stays is not there, though named"
+        [ ! -e "$(folder)/Velarcana" ] || fail "the rest was not removed"
+        if [ -z "$arguments" ]; then
+            [ -f "$(folder)/install_manifest.txt" ] || fail "the list of installed files is gone"
+        fi
+        # shellcheck disable=SC2086
+        uninstall $arguments
+        if [ -z "$arguments" ]; then
+            expect_user_files_kept
+            expect_only_user_files_under "$data"
+        else
+            [ -z "$(find "$data" -mindepth 1)" ] || fail "left: $(find "$data" -mindepth 1)"
+        fi
+    done
+
+    # The install sets the rights of the program's folders again: the menu entry's is not its own.
+    echo "== a file of an earlier install in a read-only folder"
+    install_build
+    local retired=$data/applications/retired.desktop
+    echo retired >"$retired"
+    echo "$retired" >>"$(folder)/install_manifest.txt"
+    chmod a-w "$data/applications"
+    as_ordinary_user "$scripts/install-build.sh" "$build" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; fail "install-build.sh failed"; }
+    chmod u+w "$data/applications"
+    grep -qxF "  $retired" "$work/install.log" ||
+        fail "the file that stays is not named: $(cat "$work/install.log")"
+    grep -qxF "$retired" "$(folder)/install_manifest.txt" || fail "the file that stays is not listed"
+    uninstall
+    [ ! -e "$retired" ] || fail "the earlier install's file is left"
 }
 
 "case_$case_name"

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,23 @@
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
 using testing_support::TempProgramFolder;
+
+namespace {
+
+// Text as editors store "Unicode": UTF-16 behind its byte order mark.
+const QByteArray kLeMark = "\xFF\xFE";
+const QByteArray kBeMark = "\xFE\xFF";
+QByteArray le(QStringView text) {
+    return QStringEncoder(QStringEncoder::Utf16LE)(text);
+}
+QByteArray utf16Le(QStringView text) {
+    return kLeMark + le(text);
+}
+QByteArray utf16Be(QStringView text) {
+    return kBeMark + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
+}
+
+} // namespace
 
 class IniFile : public testing::Test {
 protected:
@@ -178,6 +196,34 @@ TEST_F(IniFile, FilesAsOtherProgramsLeaveThemReadAndWriteBackWhole) {
         {"UTF-8 cut in the middle of a letter", "[opciones]\r\nNombre secundario=Zo\xC3\r\n",
          "Nombre secundario", "Zo\u00C3",
          "[opciones]\r\nNombre secundario=Zo\xC3\r\nTirada=objetiva\r\n"},
+        {"UTF-16 little-endian",
+         utf16Le(u"[opciones]\r\nM\u00F3dulo Inicial=Oracle\r\nTirada=real\r\n"
+                 u"[Posici\u00F3n]\r\nVelarcanacod_Left=1200\r\n"),
+         "Módulo Inicial", "Oracle",
+         utf16Le(u"[opciones]\r\nM\u00F3dulo Inicial=Oracle\r\nTirada=objetiva\r\n"
+                 u"[Posici\u00F3n]\r\nVelarcanacod_Left=1200\r\n")},
+        {"UTF-16 big-endian, a letter beyond the first plane, lines ended by LF alone",
+         utf16Be(u"; \U0001F319\n[opciones]\nNombre secundario=Zo\u00EB \U0001F319\nTirada=real"),
+         "Nombre secundario", "Zoë 🌙",
+         utf16Be(u"; \U0001F319\r\n[opciones]\r\nNombre secundario=Zo\u00EB \U0001F319\r\n"
+                 u"Tirada=objetiva\r\n")},
+        {"UTF-16 with nothing behind its mark", kLeMark, "Hemisferio", "",
+         utf16Le(u"[opciones]\r\nTirada=objetiva\r\n")},
+        {"UTF-16 behind two marks", utf16Be(u"\uFEFF[opciones]\r\nHemisferio=Sur\r\n"),
+         "Hemisferio", "",
+         utf16Be(u"\uFEFF[opciones]\r\nHemisferio=Sur\r\n[opciones]\r\nTirada=objetiva\r\n")},
+        // Damage that is no UTF-16 stays as it was, and so do the lines around it.
+        {"UTF-16 with an odd last byte", utf16Le(u"[opciones]\r\nHemisferio=Sur\r\n") + "\n",
+         "Hemisferio", "Sur",
+         utf16Le(u"[opciones]\r\nHemisferio=Sur\r\nTirada=objetiva\r\n") + "\n"},
+        {"UTF-16 with unpaired surrogates",
+         utf16Le(u"[opciones]\r\nPerfil-Bio=Ana") + QByteArray("\x00\xDC", 2) +
+             le(u"\r\nNombre secundario=") + QByteArray("\x01\xD8", 2) +
+             le(u"\r\nHemisferio=Sur\r\n"),
+         "Hemisferio", "Sur",
+         utf16Le(u"[opciones]\r\nPerfil-Bio=Ana") + QByteArray("\x00\xDC", 2) +
+             le(u"\r\nNombre secundario=") + QByteArray("\x01\xD8", 2) +
+             le(u"\r\nHemisferio=Sur\r\nTirada=objetiva\r\n")},
     };
     for (const Case& c : cases) {
         folder.write("opciones.ini", c.before);
@@ -198,8 +244,8 @@ TEST_F(IniFile, AQuotedValueReadsBackWithItsQuotes) {
     }
 }
 
-// A value written into a file kept as UTF-8 is stored as UTF-8; one written into a file of plain
-// ASCII is stored in Windows-1252, as the program writes a new file.
+// A value written into a file kept as UTF-8 or UTF-16 is stored so; one written into a file of
+// plain ASCII is stored in Windows-1252, as the program writes a new file.
 TEST_F(IniFile, AValueIsWrittenInTheTextOfItsFile) {
     const std::pair<QByteArray, QByteArray> cases[] = {
         {"[opciones]\nHemisferio=Sur\n# n\xC3\xBA"
@@ -208,6 +254,10 @@ TEST_F(IniFile, AValueIsWrittenInTheTextOfItsFile) {
          "mero\r\nNombre secundario=Zo\xC3\xAB\r\n"},
         {"[opciones]\nHemisferio=Sur\n",
          "[opciones]\r\nHemisferio=Sur\r\nNombre secundario=Zo\xEB\r\n"},
+        {utf16Le(u"[opciones]\nHemisferio=Sur\n"),
+         utf16Le(u"[opciones]\r\nHemisferio=Sur\r\nNombre secundario=Zo\u00EB\r\n")},
+        {utf16Be(u"[opciones]\nHemisferio=Sur\n"),
+         utf16Be(u"[opciones]\r\nHemisferio=Sur\r\nNombre secundario=Zo\u00EB\r\n")},
     };
     for (const auto& [before, after] : cases) {
         folder.write("opciones.ini", before);
@@ -217,18 +267,50 @@ TEST_F(IniFile, AValueIsWrittenInTheTextOfItsFile) {
     }
 }
 
+namespace {
+
+// How the files of the size tests are stored: the mark is counted, and a character takes a unit.
+struct Storage {
+    const char* what;
+    QByteArray (*store)(QStringView);
+    qint64 unit;
+};
+const Storage kStorages[] = {
+    {"Windows-1252", [](QStringView text) { return text.toLatin1(); }, 1},
+    {"UTF-16 little-endian", utf16Le, 2},
+    {"UTF-16 big-endian", utf16Be, 2},
+};
+
+// A file of exactly that many bytes: the start, a comment filling it up, then the end.
+QByteArray fileOfSize(const Storage& storage, qint64 size, const QString& start,
+                      const QString& end) {
+    const qint64 characters = (size - storage.store(u"").size()) / storage.unit;
+    return storage.store(start + QString(characters - start.size() - end.size(), u'x') + end);
+}
+
+} // namespace
+
 // Only the start of a huge file is read, up to its last whole line there; such a file is not
 // written over, since what lies beyond would be lost.
 TEST_F(IniFile, OfAFileTooLongToReadWholeOnlyTheStartIsReadAndNothingIsWritten) {
-    const QByteArray start = "[opciones]\r\nTirada=real\r\n; ";
-    const QByteArray filler(platform::kSettingsFileMax - start.size() - 2, 'x');
-    const QByteArray file = start + filler + "\r\nHemisferio=Sur\r\n";
-    ASSERT_GT(file.size(), platform::kSettingsFileMax);
-    folder.write("opciones.ini", file);
-    EXPECT_EQ(read("Tirada"), "real");
-    EXPECT_EQ(read("Hemisferio"), "") << "a line that ends beyond the start is not read";
-    EXPECT_FALSE(WritePrivateProfileString("opciones", "Tirada", "objetiva", ini()));
-    EXPECT_EQ(folder.read("opciones.ini"), file);
+    for (const Storage& storage : kStorages) {
+        // The line of "Minimizar" ends at the limit, or 13 characters before it: the next line
+        // starts beyond the limit, or is cut by it.
+        for (const qint64 before : {0, 13}) {
+            SCOPED_TRACE(testing::Message() << storage.what << ", " << before << " before");
+            const QByteArray start =
+                fileOfSize(storage, platform::kSettingsFileMax - before * storage.unit,
+                           "[opciones]\r\nTirada=real\r\n; ", "\r\nMinimizar=toolbar\r\n");
+            const qsizetype mark = storage.store(u"").size();
+            const QByteArray file = start + storage.store(u"Hemisferio=Sur\r\n").mid(mark);
+            folder.write("opciones.ini", file);
+            EXPECT_EQ(read("Tirada"), "real");
+            EXPECT_EQ(read("Minimizar"), "toolbar");
+            EXPECT_EQ(read("Hemisferio"), "") << "a line that ends beyond the start is not read";
+            EXPECT_FALSE(WritePrivateProfileString("opciones", "Tirada", "objetiva", ini()));
+            EXPECT_EQ(folder.read("opciones.ini"), file);
+        }
+    }
 }
 
 // A write that would make the file longer than is read leaves it as it was, so the file never
@@ -237,7 +319,7 @@ TEST_F(IniFile, AtItsSizeLimitAFileTakesOnlyWritesThatFit) {
     struct Write {
         const char* key;
         const char* value;
-        int growth; // bytes the file gains
+        int growth; // characters the file gains
     };
     const Write writes[] = {
         {"Tirada", "sol", -1},
@@ -246,27 +328,29 @@ TEST_F(IniFile, AtItsSizeLimitAFileTakesOnlyWritesThatFit) {
         {"Hemisferio", "Sur", 16},
     };
     const qint64 max = platform::kSettingsFileMax;
-    for (const qint64 size : {max - 4, max, max + 1}) {
-        // The last line, beyond the filler, must read back after every write.
-        const QByteArray start = "[opciones]\r\nTirada=real\r\n; ";
-        const QByteArray end = "\r\nMinimizar=toolbar\r\n";
-        const QByteArray file = start + QByteArray(size - start.size() - end.size(), 'x') + end;
-        ASSERT_EQ(file.size(), size);
-        for (const Write& w : writes) {
-            SCOPED_TRACE(testing::Message()
-                         << size - max << " from the limit, " << w.key << "=" << w.value);
-            folder.write("opciones.ini", file);
-            const bool fits = size <= max && size + w.growth <= max;
-            ASSERT_EQ(WritePrivateProfileString("opciones", w.key, w.value, ini()), fits);
-            if (!fits) {
-                EXPECT_EQ(folder.read("opciones.ini"), file);
-                continue;
-            }
-            EXPECT_EQ(folder.read("opciones.ini").size(), size + w.growth);
-            EXPECT_EQ(read(w.key), w.value);
-            EXPECT_EQ(read("Minimizar"), "toolbar");
-            if (QString(w.key) != "Tirada") {
-                EXPECT_EQ(read("Tirada"), "real");
+    for (const Storage& storage : kStorages) {
+        for (const qint64 size : {max - 4, max, max + storage.unit}) {
+            // The last line, beyond the filler, must read back after every write.
+            const QByteArray file = fileOfSize(storage, size, "[opciones]\r\nTirada=real\r\n; ",
+                                               "\r\nMinimizar=toolbar\r\n");
+            ASSERT_EQ(file.size(), size);
+            for (const Write& w : writes) {
+                SCOPED_TRACE(testing::Message() << storage.what << ", " << size - max
+                                                << " from the limit, " << w.key << "=" << w.value);
+                folder.write("opciones.ini", file);
+                const qint64 grown = size + w.growth * storage.unit;
+                const bool fits = size <= max && grown <= max;
+                ASSERT_EQ(WritePrivateProfileString("opciones", w.key, w.value, ini()), fits);
+                if (!fits) {
+                    EXPECT_EQ(folder.read("opciones.ini"), file);
+                    continue;
+                }
+                EXPECT_EQ(folder.read("opciones.ini").size(), grown);
+                EXPECT_EQ(read(w.key), w.value);
+                EXPECT_EQ(read("Minimizar"), "toolbar");
+                if (QString(w.key) != "Tirada") {
+                    EXPECT_EQ(read("Tirada"), "real");
+                }
             }
         }
     }
