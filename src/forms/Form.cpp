@@ -1,10 +1,13 @@
 #include "forms/Form.h"
 
+#include "forms/FocusMark.h"
 #include "forms/Forms.h"
 #include "forms/UiPictures.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace forms {
 namespace {
@@ -16,6 +19,7 @@ quint64 lastLoadSerial = 0;
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent), m_name(name) {
     setObjectName(name);
     setWindowIcon(programIcon());
+    markFocusedControls();
 }
 
 Form::~Form() {
@@ -114,6 +118,18 @@ void Form::resizeEvent(QResizeEvent* event) {
     if (m_loaded && !m_applyingState) {
         Form_Resize();
     }
+}
+
+// A push button presses on Return only as a dialog's default button: the key that the button
+// leaves comes here, to its window.
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (isReturn && !event->isAutoRepeat() && button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace forms

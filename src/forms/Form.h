@@ -11,6 +11,8 @@ enum WindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 // A window with the lifecycle of the program's forms: loaded on first reference (Form_Load runs
 // once), shown and hidden, its window state set from code (Form_Resize runs at once), and
 // unloaded with a chance to cancel (Form_Unload). Subclasses override the handlers they need.
+// Return on a focused push button presses it, as Space does; the control with the focus wears
+// the focus mark (FocusMark.h).
 class Form : public QWidget {
     Q_OBJECT
 
@@ -43,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool runUnload();

@@ -21,6 +21,12 @@ inline const QColor kDimLavender(128, 136, 168); // texts of controls that canno
 inline const QColor kInk(32, 24, 15);            // texts on cream
 inline const QColor kButtonBlue(52, 64, 122);    // push buttons, tabs
 
+// The mark round the control that has the keyboard focus (FocusMark.h): a cream ring on the
+// ground, a pixel away from the control, in logical pixels.
+inline const QColor kFocusRing = kCream;
+constexpr int kFocusRingWidth = 2;
+constexpr int kFocusRingGap = 1;
+
 // The styles of the program's controls.
 enum class Style {
     Ground,  // a window's own ground: night blue

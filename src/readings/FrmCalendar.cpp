@@ -1,6 +1,7 @@
 #include "readings/FrmCalendar.h"
 
 #include "cards/CardRules.h"
+#include "forms/KeyClick.h"
 #include "forms/Look.h"
 #include "forms/NightSky.h"
 #include "forms/UiPictures.h"
@@ -29,6 +30,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 
 #include <array>
@@ -144,7 +146,13 @@ void FrmCalendar::styleControls() {
 }
 
 void FrmCalendar::connectControls() {
+    // The reading follows the chosen day however it is chosen: a click, the keys that move the
+    // selection (arrows, Page Up and Down, Home, End), a typed date, or Return or Space on it.
     connect(ui->Calendar1, &QCalendarWidget::clicked, this, &FrmCalendar::Calendar1_Click);
+    connect(ui->Calendar1, &QCalendarWidget::selectionChanged, this, &FrmCalendar::Calendar1_Click);
+    connect(ui->Calendar1, &QCalendarWidget::activated, this, &FrmCalendar::Calendar1_Click);
+    connect(new forms::KeyClick(ui->Calendar1->focusProxy(), forms::KeyClick::Keys::SpaceOnly),
+            &forms::KeyClick::clicked, this, &FrmCalendar::Calendar1_Click);
     connect(ui->ARButtonHoy, &QPushButton::clicked, this, &FrmCalendar::ARButtonHoy_Click);
     connect(ui->ARButtonNom, &QPushButton::clicked, this, &FrmCalendar::ARButtonNom_Click);
     connect(ui->ARButtonOra, &QPushButton::clicked, this, &FrmCalendar::ARButtonOra_Click);
@@ -154,6 +162,13 @@ void FrmCalendar::connectControls() {
     for (QLabel* watched : {ui->Imgfechasel, ui->ImageZod, ui->ImageAlert}) {
         watched->installEventFilter(this);
     }
+    connect(new forms::KeyClick(ui->Imgfechasel), &forms::KeyClick::clicked, this,
+            &FrmCalendar::Imgfechasel_Click);
+    auto* sign = new forms::KeyClick(ui->ImageZod);
+    connect(sign, &forms::KeyClick::pressed, this, &FrmCalendar::ImageZod_MouseDown);
+    connect(sign, &forms::KeyClick::released, this, &FrmCalendar::ImageZod_MouseUp);
+    connect(new forms::KeyClick(ui->ImageAlert), &forms::KeyClick::clicked, this,
+            &FrmCalendar::ImageAlert_Click);
 }
 
 void FrmCalendar::loadModule() {
@@ -165,6 +180,8 @@ void FrmCalendar::loadModule() {
         s.hemisferioSel =
             saved == QLatin1String("Sur") ? QStringLiteral("Sur") : QStringLiteral("Norte");
     }
+    // Today is shown, but nothing is read until the user chooses a day.
+    const QSignalBlocker quiet(ui->Calendar1);
     ui->Calendar1->setSelectedDate(runtime::toQDate(runtime::Today()));
 }
 

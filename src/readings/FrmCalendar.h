@@ -15,9 +15,9 @@ namespace readings {
 
 struct SignPeriod;
 
-// "Another Day...": a month calendar whose click reads the chosen date, its card by the
-// card-of-the-day rule, its zodiac sign (with the change-of-sign marker and the season that
-// begins) and the moon at local noon of that day.
+// "Another Day...": a month calendar whose chosen day is read, by the mouse or the keys: its
+// card by the card-of-the-day rule, its zodiac sign (with the change-of-sign marker and the season
+// that begins) and the moon at local noon of that day.
 class FrmCalendar : public shell::ModuleForm {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "biorule/BirthData.h"
 #include "cards/CardRules.h"
 #include "forms/Forms.h"
+#include "forms/KeyClick.h"
 #include "forms/LoadGuard.h"
 #include "forms/Look.h"
 #include "forms/NightSky.h"
@@ -261,6 +262,19 @@ void FrmCartaDia::connectControls() {
                             ui->PictActualize, ui->PicMediaBio}) {
         watched->installEventFilter(this);
     }
+    const std::pair<QLabel*, void (FrmCartaDia::*)()> keyClicks[] = {
+        {ui->ImgCartadia, &FrmCartaDia::ImgCartadia_Click},
+        {ui->ImgLuna, &FrmCartaDia::ImgLuna_KeyClick},
+        {ui->ImageAlert, &FrmCartaDia::ImageAlert_Click},
+        {ui->PictActualize, &FrmCartaDia::PictActualize_Click},
+        {ui->PicMediaBio, &FrmCartaDia::PicMediaBio_Click},
+    };
+    for (const auto& [control, handler] : keyClicks) {
+        connect(new forms::KeyClick(control), &forms::KeyClick::clicked, this, handler);
+    }
+    auto* sign = new forms::KeyClick(ui->ImageZod);
+    connect(sign, &forms::KeyClick::pressed, this, &FrmCartaDia::ImageZod_KeyDown);
+    connect(sign, &forms::KeyClick::released, this, &FrmCartaDia::ImageZod_KeyUp);
 }
 
 bool& FrmCartaDia::switchingFlag() {
@@ -480,6 +494,18 @@ void FrmCartaDia::ImageZod_MouseMove() {
     if (zodHoverCount == kHoverMoves || ++zodHoverCount < kHoverMoves) {
         return;
     }
+    showSignText();
+}
+
+void FrmCartaDia::ImageZod_KeyDown() {
+    showSignText();
+}
+
+void FrmCartaDia::ImageZod_KeyUp() {
+    ui->TextZod->hide();
+}
+
+void FrmCartaDia::showSignText() {
     if (const auto text = signText(readingsState().numSigno)) {
         ui->TextZod->setPlainText(*text);
         ui->TextZod->show();
@@ -508,6 +534,21 @@ void FrmCartaDia::ImgLuna_MouseMove() {
     if (moonHoverCount == kHoverMoves || ++moonHoverCount < kHoverMoves) {
         return;
     }
+    showMoonDetail();
+}
+
+// The keys' way to the moon detail: the first press brings it up, as resting the pointer on the
+// moon does, and the next ones turn its view, as clicks do.
+void FrmCartaDia::ImgLuna_KeyClick() {
+    const auto* detail = forms::Forms::instance().findForm<moon::FrmMoonPhase>();
+    if (detail && detail->isVisible()) {
+        ImgLuna_Click();
+    } else {
+        showMoonDetail();
+    }
+}
+
+void FrmCartaDia::showMoonDetail() {
     auto* detail = forms::Forms::instance().get<moon::FrmMoonPhase>();
     if (!detail) {
         return;
@@ -697,7 +738,10 @@ void FrmCartaDia::Form_Unload(int& cancel) {
 
 bool FrmCartaDia::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseMove || type == QEvent::Leave) {
+    if (type == QEvent::FocusOut && watched == ui->ImgLuna) {
+        // The keys moving on leave the moon, as the pointer does.
+        unloadMoonDetail();
+    } else if (type == QEvent::MouseMove || type == QEvent::Leave) {
         if (watched == ui->ImgLuna) {
             ImgLuna_MouseMove();
         } else if (watched == ui->ImageZod) {

@@ -58,7 +58,10 @@ public:
     void ImgCartadia_Click();
     void ImgLuna_Click();
     void ImgLuna_MouseMove();
+    void ImgLuna_KeyClick();
     void ImageZod_MouseMove();
+    void ImageZod_KeyDown();
+    void ImageZod_KeyUp();
     void ImageAlert_Click();
     void PictActualize_Click();
     void CmdSalir_Click();
@@ -99,6 +102,8 @@ private:
     void showWelcomeNotice();
     void LeerIniMinimizado();
     void CargarLuna();
+    void showMoonDetail();
+    void showSignText();
     bool MouseSobreLuna() const;
     bool MouseSobreZod() const;
     void showSignPeriod(const SignPeriod& period);

@@ -1,6 +1,7 @@
 #include "readings/FrmName.h"
 
 #include "cards/CardRules.h"
+#include "forms/KeyClick.h"
 #include "forms/LoadGuard.h"
 #include "forms/Look.h"
 #include "readings/LetterValues.h"
@@ -123,11 +124,13 @@ void FrmName::connectControls() {
     connect(MnuSalirArchivo, &QAction::triggered, this, &FrmName::MnuSalir_Click);
     connect(Mnucont, &QAction::triggered, this, &FrmName::Mnucont_Click);
     connect(MnuAboutHelp, &QAction::triggered, this, &FrmName::MnuAbout_Click);
-    ui->ImgNombre->installEventFilter(this);
+    // Return is the window's own here: Space alone shows the meaning.
+    connect(new forms::KeyClick(ui->ImgNombre, forms::KeyClick::Keys::SpaceOnly),
+            &forms::KeyClick::clicked, this, &FrmName::ImgNombre_Click);
     // The window sees every key before the focused control.
-    const std::initializer_list<QWidget*> keyed = {ui->Text1nom,     ui->Text2nom,
-                                                   ui->Text1ape,     ui->Text2ape,
-                                                   ui->ARButtonAcep, ui->ARButtonReset};
+    const std::initializer_list<QWidget*> keyed = {
+        ui->Text1nom,     ui->Text2nom,  ui->Text1ape,     ui->Text2ape,
+        ui->ARButtonAcep, ui->ImgNombre, ui->ARButtonReset};
     for (QWidget* control : keyed) {
         control->installEventFilter(this);
     }

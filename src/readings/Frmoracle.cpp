@@ -1,6 +1,7 @@
 #include "readings/Frmoracle.h"
 
 #include "cards/CardRules.h"
+#include "forms/KeyClick.h"
 #include "forms/LoadGuard.h"
 #include "forms/Look.h"
 #include "forms/UiPictures.h"
@@ -24,6 +25,7 @@
 #include "shell/WindowNames.h"
 #include "ui_Frmoracle.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -178,7 +180,24 @@ void Frmoracle::connectControls() {
     connect(ui->ARButtonResult, &QPushButton::clicked, this, &Frmoracle::ARButtonResult_Click);
     connect(ui->ARButtonReset, &QPushButton::clicked, this, &Frmoracle::ARButtonReset_Click);
     connect(ui->XPButton1, &QPushButton::clicked, this, &Frmoracle::XPButton1_Click);
+    // A day is picked by a click, or by Return or Space on the day the keys chose.
     connect(ui->MonthView1, &QCalendarWidget::clicked, this, &Frmoracle::MonthView1_DateClick);
+    connect(ui->MonthView1, &QCalendarWidget::activated, this, &Frmoracle::MonthView1_DateClick);
+    connect(new forms::KeyClick(ui->MonthView1->focusProxy(), forms::KeyClick::Keys::SpaceOnly),
+            &forms::KeyClick::clicked, this,
+            [this] { MonthView1_DateClick(ui->MonthView1->selectedDate()); });
+    const std::pair<QLabel*, void (Frmoracle::*)()> keyClicks[] = {
+        {ui->imgesp, &Frmoracle::imgesp_Click},
+        {ui->imgbas, &Frmoracle::imgbas_Click},
+        {ui->imgcop, &Frmoracle::imgcop_Click},
+        {ui->imgor, &Frmoracle::imgor_Click},
+        {ui->imgfinal, &Frmoracle::imgfinal_Click},
+        {ui->ImageSoundMidOn, &Frmoracle::ImageSoundMidOn_Click},
+        {ui->ImageSoundMidOff, &Frmoracle::ImageSoundMidOff_Click},
+    };
+    for (const auto& [control, handler] : keyClicks) {
+        connect(new forms::KeyClick(control), &forms::KeyClick::clicked, this, handler);
+    }
     connect(ui->TxtEsp, &QLineEdit::textChanged, this, &Frmoracle::TxtEsp_Change);
     connect(MnuShowResults, &QAction::triggered, this, &Frmoracle::MnuShowResults_Click);
     // The handler sets or clears the mark itself.
@@ -420,13 +439,15 @@ void Frmoracle::XPButton1_Click() {
     if (!calendarioUsado) {
         setDateOf(ui->MonthView1, runtime::Today());
     }
+    // As a pop-up, it takes the keys while it is open.
+    ui->MonthView1->setFocus(Qt::PopupFocusReason);
 }
 
 void Frmoracle::MonthView1_DateClick(QDate picked) {
     // A view opened before the first Read may still be open: the reading's date stays.
     if (lecturaIniciada) {
         setDateOf(ui->MonthView1, fechaLectura);
-        ui->MonthView1->hide();
+        closeMonthView();
         runtime::MsgBox(kDateLocked, runtime::vbExclamation, QStringLiteral("Warning"));
         return;
     }
@@ -435,7 +456,16 @@ void Frmoracle::MonthView1_DateClick(QDate picked) {
     calendarioUsado = true;
     showReadingDate(fechaLectura);
     globalHecha = false;
+    closeMonthView();
+}
+
+// The keys go back to the date button that opened the view.
+void Frmoracle::closeMonthView() {
+    const bool hadTheKeys = ui->MonthView1->isAncestorOf(QApplication::focusWidget());
     ui->MonthView1->hide();
+    if (hadTheKeys) {
+        ui->XPButton1->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 void Frmoracle::TxtEsp_Change() {
@@ -483,8 +513,15 @@ void Frmoracle::imgfinal_Click() {
 }
 
 void Frmoracle::showSoundSwitch(bool on) {
-    ui->ImageSoundMidOn->setVisible(on);
-    ui->ImageSoundMidOff->setVisible(!on);
+    QLabel* shown = on ? ui->ImageSoundMidOn : ui->ImageSoundMidOff;
+    QLabel* hidden = on ? ui->ImageSoundMidOff : ui->ImageSoundMidOn;
+    const bool hadTheKeys = hidden->hasFocus();
+    shown->show();
+    hidden->hide();
+    // The switch keeps the keys when it turns: the other picture stands in the same place.
+    if (hadTheKeys) {
+        shown->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 MusicPause Frmoracle::musicPause() {

@@ -131,6 +131,7 @@ private:
     MusicPause musicPause();
     void showSoundSwitch(bool on);
     void showReadingDate(runtime::DateValue fecha);
+    void closeMonthView();
     QString readingDateText() const;
     void buildMenus();
     void styleControls();

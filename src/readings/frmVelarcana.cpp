@@ -1,6 +1,7 @@
 #include "readings/frmVelarcana.h"
 
 #include "cards/CardRules.h"
+#include "forms/KeyClick.h"
 #include "forms/LoadGuard.h"
 #include "forms/Look.h"
 #include "readings/MensajeCarta.h"
@@ -114,6 +115,8 @@ void frmVelarcana::connectControls() {
     connect(MnuSalirArchivo, &QAction::triggered, this, &frmVelarcana::MnuSalir_Click);
     connect(Mnucont, &QAction::triggered, this, &frmVelarcana::Mnucont_Click);
     connect(mnuAcercaDe, &QAction::triggered, this, &frmVelarcana::MnuAbout_Click);
+    connect(new forms::KeyClick(ui->ImgVelarcana), &forms::KeyClick::clicked, this,
+            &frmVelarcana::ImgVelarcana_Click);
     ui->ImgVelarcana->installEventFilter(this);
 }
 

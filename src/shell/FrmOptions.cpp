@@ -11,6 +11,7 @@
 #include "shell/TaskBarPosition.h"
 #include "ui_FrmOptions.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <array>
@@ -90,6 +91,15 @@ void FrmOptions::connectHandlers() {
 
 void FrmOptions::Form_Load() {
     LeerIni();
+}
+
+// Escape closes the window as its close box does.
+void FrmOptions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    forms::Form::keyPressEvent(event);
 }
 
 void FrmOptions::LeerIni() {

@@ -70,6 +70,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void styleControls();

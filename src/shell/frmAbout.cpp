@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "forms/KeyClick.h"
 #include "forms/Look.h"
 #include "forms/UiPictures.h"
 #include "platform/ShellOpen.h"
@@ -8,10 +9,10 @@
 #include "shell/ShellState.h"
 #include "ui_frmAbout.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace shell {
-namespace {} // namespace
 
 const QString frmAbout::kDescription = QStringLiteral(
     "In the \"Numbers\" module you must introduce the number that you want and find "
@@ -46,6 +47,10 @@ frmAbout::frmAbout()
     setMouseTracking(true);
     connect(ui->CommandInfo, &QPushButton::clicked, this, &frmAbout::CommandInfo_Click);
     connect(ui->ARButtonAcep, &QPushButton::clicked, this, &frmAbout::ARButtonAcep_Click);
+    connect(new forms::KeyClick(ui->LblMailto), &forms::KeyClick::clicked, this,
+            &frmAbout::LblMailto_Click);
+    connect(new forms::KeyClick(ui->LblUrl), &forms::KeyClick::clicked, this,
+            &frmAbout::LblUrl_Click);
 }
 
 frmAbout::~frmAbout() = default;
@@ -97,6 +102,15 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return forms::Form::eventFilter(watched, event);
+}
+
+// Escape closes the box as its close box does.
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    forms::Form::keyPressEvent(event);
 }
 
 void frmAbout::mouseMoveEvent(QMouseEvent* event) {

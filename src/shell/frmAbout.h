@@ -38,6 +38,7 @@ protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -131,7 +131,7 @@ TEST(UnderAFileSizeLimit, ANumbersEntryThatDoesNotFitIsTakenBack) {
         const QImage unanswered = pictureOf(window);
         ASSERT_TRUE(runTool("xdotool", {"windowfocus", "--sync", QString::number(window)}));
         ASSERT_TRUE(runTool("xdotool", {"type", "--delay", "50", "123"}));
-        ASSERT_TRUE(typeKeys({"Tab", "Tab", "space"})); // on to "Submit", and press it
+        ASSERT_TRUE(typeKeys({"Tab", "space"})); // on to "Submit", and press it
         ASSERT_TRUE(program.runningAfter(kSettleMs)) << program.report();
         const QImage shown = pictureOf(window);
         EXPECT_NE(shown, unanswered) << "the reading was not shown";

@@ -1,6 +1,7 @@
 #include "readings/FrmCalendar.h"
 
 #include "app/Windows.h"
+#include "cards/CardRules.h"
 #include "forms/Forms.h"
 #include "moon/MoonCycle.h"
 #include "moon/MoonPhase.h"
@@ -20,6 +21,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/WindowFixtures.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -31,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -725,4 +728,65 @@ TEST_F(FrmCalendarTest, TheFirstDayOfferedShowsItsOwnMoonAndNoEarlierDayIsRead) 
     ASSERT_TRUE(clickMonthArrow(calendar, "qt_calendar_prevmonth", 2));
     EXPECT_EQ(calendar->selectedDate(), QDate(1582, 10, 15));
     EXPECT_EQ(calendar->monthShown(), 10);
+}
+
+// The reading follows the day the keys choose and is never left beside another chosen day: the
+// arrows, Page Up and Down, Home, End and a typed date move the choice and read it, Return and
+// Space read the chosen day; the month arrows only show another month, and the keys go on from
+// the day they show. No day before the first one offered is chosen or read.
+TEST_F(FrmCalendarTest, TheKeysChooseTheDayThatIsRead) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        FrmCalendar& w = open();
+        QWidget* days = control<QCalendarWidget>(w, "Calendar1")->focusProxy();
+        ASSERT_TRUE(testing_support::tabInto(days));
+        EXPECT_EQ(dateText(w), "") << "the focus alone read the day";
+        QTest::keyClick(days, key);
+        EXPECT_EQ(dateText(w), "Sunday , July 24 of 2016") << key;
+        reopen();
+    }
+    FrmCalendar& w = open();
+    auto* calendar = control<QCalendarWidget>(w, "Calendar1");
+    QWidget* days = calendar->focusProxy();
+    ASSERT_TRUE(testing_support::tabInto(days));
+    struct Step {
+        std::function<void()> keys;
+        QDate chosen;
+        const char* text;
+    };
+    const auto press = [days](Qt::Key key) { return [days, key] { QTest::keyClick(days, key); }; };
+    const Step steps[] = {
+        {press(Qt::Key_Right), QDate(2016, 7, 25), "Monday , July 25 of 2016"},
+        {press(Qt::Key_Down), QDate(2016, 8, 1), "Monday , August 1 of 2016"},
+        {press(Qt::Key_PageUp), QDate(2016, 7, 1), "Friday , July 1 of 2016"},
+        {press(Qt::Key_End), QDate(2016, 7, 31), "Sunday , July 31 of 2016"},
+        {press(Qt::Key_Home), QDate(2016, 7, 1), "Friday , July 1 of 2016"},
+        {press(Qt::Key_PageDown), QDate(2016, 8, 1), "Monday , August 1 of 2016"},
+        {[days] {
+             QTest::keyClicks(days, "12");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         QDate(2016, 8, 12), "Friday , August 12 of 2016"},
+        {[calendar] { clickMonthArrow(calendar, "qt_calendar_prevmonth", 2); }, QDate(2016, 8, 12),
+         "Friday , August 12 of 2016"},
+        {press(Qt::Key_Left), QDate(2016, 6, 11), "Saturday , June 11 of 2016"},
+    };
+    for (const Step& step : steps) {
+        step.keys();
+        EXPECT_EQ(calendar->selectedDate(), step.chosen) << step.text;
+        EXPECT_EQ(dateText(w), step.text);
+        EXPECT_EQ(w.cartaFecha, readings::cardOfDateText(runtime::shortDateText(
+                                    runtime::fromQDate(calendar->selectedDate()))))
+            << step.text;
+    }
+
+    ASSERT_TRUE(typeYear(calendar, "1582"));
+    ASSERT_TRUE(clickDay(calendar, 16));
+    ASSERT_TRUE(testing_support::tabInto(days));
+    QTest::keyClick(days, Qt::Key_Left);
+    ASSERT_EQ(dateText(w), "Friday , October 15 of 1582");
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Home}) {
+        QTest::keyClick(days, key);
+        EXPECT_EQ(calendar->selectedDate(), QDate(1582, 10, 15)) << key;
+        EXPECT_EQ(dateText(w), "Friday , October 15 of 1582") << key;
+    }
 }

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <array>
 
@@ -365,3 +366,32 @@ TEST_F(FrmNameTest, TheViewMenuHandsOverToNumbers) {
 }
 
 } // namespace
+
+// With the keyboard only: Return moves on from box to box and past "Submit" and the picture
+// without pressing them (the window's own meaning of Return), Space presses "Submit" and shows
+// the picture's meaning.
+TEST_F(FrmNameTest, AReadingWithTheKeyboardOnly) {
+    FrmName& w = open();
+    ASSERT_TRUE(testing_support::tabInto(control(w, "Text1nom")));
+    QTest::keyClicks(QApplication::focusWidget(), "Ana");
+    for (const char* next : {"Text2nom", "Text1ape", "Text2ape", "ARButtonAcep", "ImgNombre"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
+    EXPECT_EQ(w.cartaNombres, 0) << "Return pressed Submit";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ARButtonReset");
+    EXPECT_TRUE(boxes.empty()) << "Return on the picture showed the meaning";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "ARButtonAcep");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.cartaNombres, 7); // a 1, n 5, a 1
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picture(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "VII. The Chariot");
+    EXPECT_TRUE(clickCartaDuringBox);
+}

@@ -588,6 +588,28 @@ TEST_F(FrmoracleTest, TheDateOfReadingIsPickedBeforeTheFirstRead) {
     EXPECT_EQ(w.fechaLectura, makeDate(2016, 3, 5)) << "Reset keeps the picked date";
 }
 
+// With the keys: Return on the date button opens the month view with the focus in it, the arrows
+// move over the days, and Return or Space picks one and gives the focus back to the button.
+TEST_F(FrmoracleTest, TheDateOfReadingIsPickedWithTheKeys) {
+    Frmoracle& w = open();
+    auto* view = control<QCalendarWidget>(w, "MonthView1");
+    auto* button = control<QPushButton>(w, "XPButton1");
+    const std::pair<Qt::Key, QDate> cases[] = {{Qt::Key_Return, QDate(2016, 7, 25)},
+                                               {Qt::Key_Space, QDate(2016, 7, 26)}};
+    for (const auto& [pick, day] : cases) {
+        ASSERT_TRUE(testing_support::tabInto(button));
+        QTest::keyClick(button, Qt::Key_Return);
+        ASSERT_TRUE(view->isVisibleTo(&w));
+        ASSERT_EQ(QApplication::focusWidget(), view->focusProxy());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_TRUE(view->isVisibleTo(&w)) << "an arrow picked the day";
+        QTest::keyClick(QApplication::focusWidget(), pick);
+        EXPECT_FALSE(view->isVisibleTo(&w));
+        EXPECT_EQ(runtime::toQDate(w.fechaLectura), day);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+}
+
 // The month view offers the days of the date type only: the arrows and keys stop at 1 January
 // 100 and 31 December 9999, so no reading is dated, nor logged, beyond them.
 TEST_F(FrmoracleTest, TheDateOfReadingStaysWithinTheDateType) {

@@ -15,6 +15,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/WindowFixtures.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -423,3 +425,24 @@ TEST_F(FrmVelarcanaTest, StartsHiddenWithTrueOrVerdadero) {
 }
 
 } // namespace
+
+// With the keyboard only: the number typed, Tab to "Submit" and Return; on by Tab to the picture,
+// whose meaning Return shows.
+TEST_F(FrmVelarcanaTest, AReadingWithTheKeyboardOnly) {
+    frmVelarcana& w = open();
+    ASSERT_TRUE(testing_support::tabInto(control(w, "text1")));
+    QTest::keyClicks(QApplication::focusWidget(), "1977");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control<QPushButton>(w, "ARButtonAcep"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // 1 + 9 + 7 + 7 = 24, less 22: card 2.
+    EXPECT_EQ(control(w, "Text2")->text(), "It has corresponded... II. The Priestess");
+    for (int i = 0; i < 3; ++i) { // "Reset", the result, the picture
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), picture(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "II. The High Priestess");
+    EXPECT_TRUE(clickCartaDuringBox);
+}

@@ -41,6 +41,9 @@ inline QColor centreColour(const QLabel* label) {
     return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// More than any window has controls that take the focus.
+constexpr int kTabStops = 32;
+
 // Gives the control the focus the way the user does: its window is activated, and the Tab key
 // moves the focus along the tab order until it lands on the control. False when it never does.
 inline bool tabInto(QWidget* control) {
@@ -49,7 +52,8 @@ inline bool tabInto(QWidget* control) {
     if (!QTest::qWaitForWindowActive(window)) {
         return false;
     }
-    for (int presses = 0; presses < 16 && QApplication::focusWidget() != control; ++presses) {
+    for (int presses = 0; presses < kTabStops && QApplication::focusWidget() != control;
+         ++presses) {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
     }
