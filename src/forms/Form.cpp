@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Forms.h"
+#include "forms/ScreenFit.h"
 #include "forms/UiPictures.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@ quint64 lastLoadSerial = 0;
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent), m_name(name) {
     setObjectName(name);
     setWindowIcon(programIcon());
+    keepOnScreen(*this);
 }
 
 Form::~Form() {
