@@ -2,6 +2,7 @@
 
 #include "forms/FocusMark.h"
 #include "forms/Forms.h"
+#include "forms/ScreenFit.h"
 #include "forms/UiPictures.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent), m_name(name)
     setObjectName(name);
     setWindowIcon(programIcon());
     markFocusedControls();
+    keepOnScreen(*this);
 }
 
 Form::~Form() {

@@ -1,5 +1,7 @@
 #include "forms/NightSky.h"
 
+#include "forms/ScrollingContent.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -189,15 +191,22 @@ QList<Star> starsFor(QSize size) {
 
 void paintNightSky(QWidget* window) {
     QPainter painter(window);
-    const QSizeF sky = window->size();
+    // The sky of a window whose controls scroll spans their whole page and moves along with it.
+    const QWidget* page = contentOf(window);
+    if (page != window) {
+        const QWidget* view = page->parentWidget();
+        painter.setClipRect(QRect(view->mapTo(window, QPoint(0, 0)), view->size()));
+        painter.translate(page->mapTo(window, QPoint(0, 0)));
+    }
+    const QSizeF sky = page->size();
     QLinearGradient ground(0, 0, 0, sky.height());
     ground.setColorAt(0, kSkyTop);
     ground.setColorAt(1, kSkyBottom);
-    painter.fillRect(window->rect(), ground);
+    painter.fillRect(page->rect(), ground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Star& star : starsFor(window->size())) {
-        if (covered(star, window)) {
+    for (const Star& star : starsFor(page->size())) {
+        if (covered(star, page)) {
             continue;
         }
         painter.setBrush(star.colour);

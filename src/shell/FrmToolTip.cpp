@@ -27,6 +27,8 @@ const QString kToolTipBirthNotice =
 
 namespace {
 
+constexpr int kMoonGap = 8; // pixels between the longest text and the moon
+
 void styleLabel(QLabel* label, double points, bool bold, QColor colour) {
     label->setFont(forms::arialFont(points, bold));
     forms::setTextColour(label, colour);
@@ -46,6 +48,8 @@ FrmToolTip::FrmToolTip()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     setFixedSize(size());
+    m_designSize = size();
+    m_designMoonLeft = ui->ImgLuna->x();
     styleLabel(ui->LblTitle, 9.75, true, QColor(255, 255, 192));
     styleLabel(ui->LabelDate, 9.75, false, QColor(0, 255, 255));
     styleLabel(ui->LblToolTip, 9, true, QColor(192, 255, 255));
@@ -75,13 +79,14 @@ void FrmToolTip::Form_Load() {
     if (s.barraAbajo && pointer.y() <= std::floor(screen.height() * kTaskbarBandPercent) / 100) {
         return;
     }
-    const double widthTwips = width() * platform::twipsPerPixelX();
-    // Centred over the pointer, but never cut off by the screen's edges (tray icons sit at the
-    // right edge).
-    const int left = static_cast<int>(std::clamp<double>(pointer.x() - std::lround(widthTwips / 2),
-                                                         0.0, screen.width() - widthTwips));
     if (!s.tooltipVisible) {
         fillTexts();
+        fitToTexts();
+        const double widthTwips = width() * platform::twipsPerPixelX();
+        // Centred over the pointer, but never cut off by the screen's edges (tray icons sit at
+        // the right edge).
+        const int left = static_cast<int>(std::clamp<double>(
+            pointer.x() - std::lround(widthTwips / 2), 0.0, screen.width() - widthTwips));
         const int top = static_cast<int>(std::lround(screen.height())) - kTopFromBottomTwips;
         move(origin + platform::twipsToPixels({left, top}));
         s.tooltipVisible = true;
@@ -107,6 +112,24 @@ void FrmToolTip::fillTexts() {
     planetaDia = planetOfWeekday(runtime::weekdayOf(today));
     ui->LabelDate->setText(dateWithPlanet(today));
     ui->LblToolTip->setText(shownText(lines));
+}
+
+// Every text as wide as it is, the moon picture beside them and the window round both: a long card
+// title or sign line would otherwise run under the moon and be cut at the window's edge.
+void FrmToolTip::fitToTexts() {
+    int textsRight = 0;
+    int textsBottom = 0;
+    for (QLabel* label : {ui->LblTitle, ui->LabelDate, ui->LblToolTip}) {
+        label->resize(label->sizeHint());
+        textsRight = std::max(textsRight, label->geometry().right());
+        textsBottom = std::max(textsBottom, label->geometry().bottom());
+    }
+    ui->ImgLuna->move(std::max(m_designMoonLeft, textsRight + 1 + kMoonGap), ui->ImgLuna->y());
+    // The same room round the edges as the design leaves.
+    const int rightMargin = m_designSize.width() - m_designMoonLeft - ui->ImgLuna->width();
+    const int bottomMargin = ui->LblTitle->y();
+    setFixedSize(std::max(m_designSize.width(), ui->ImgLuna->geometry().right() + 1 + rightMargin),
+                 std::max(m_designSize.height(), textsBottom + 1 + bottomMargin));
 }
 
 void FrmToolTip::ShowMoonPicture() {

@@ -38,8 +38,12 @@ private:
     void Form_MouseMove();
     void ShowMoonPicture();
     void fillTexts();
+    void fitToTexts();
 
     std::unique_ptr<Ui::FrmToolTip> ui;
+    // The window as designed: the smallest it gets, and the moon's place when the texts are short.
+    QSize m_designSize;
+    int m_designMoonLeft = 0;
 };
 
 // The notice the tooltip shows while no birth date is set.

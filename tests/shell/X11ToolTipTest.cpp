@@ -6,8 +6,10 @@
 #include "platform/ScreenMetrics.h"
 #include "runtime/SystemFormats.h"
 #include "shell/FrmToolTip.h"
+#include "shell/Notif.h"
 #include "shell/ShellState.h"
 #include "shell/TaskBarPosition.h"
+#include "support/CardTitles.h"
 #include "support/FakeClock.h"
 #include "support/FakeTimeZone.h"
 #include "support/TempProgramFolder.h"
@@ -16,6 +18,13 @@
 #include "support/tray/XEmbedTray.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +49,10 @@ protected:
         ASSERT_EQ(platform::twipsPerPixelY(), 15.0);
         runtime::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void TearDown() override { close(); }
+    void TearDown() override {
+        close();
+        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
+    }
 
     // The pointer really moved to a place on the primary monitor (its own coordinates), the
     // taskbar asked as the tray icon asks it on a hover, and the tooltip window loaded.
@@ -57,6 +69,28 @@ protected:
     static void close() {
         forms::Forms::instance().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The tooltip of a day with its four lines, the pointer on the bottom panel in the middle of
+    // the primary monitor. The background window that builds the lines stays from day to day.
+    FrmToolTip& hoverOn(runtime::DateValue day) {
+        forms::Forms::instance().unload(FrmToolTip::kName);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock.set(day);
+        folder.write("bio.dat", "14,11,1970\r\n");
+        biorhythms::bioState().diaNac = 14;
+        biorhythms::bioState().mesNac = 11;
+        biorhythms::bioState().anioNac = 1970;
+        shellState().tooltipCerrado = true;
+        shellState().tooltipVisible = false;
+        shellState().barraAbajo = true;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint pointer(screen.center().x(), screen.bottom() - 1);
+        QCursor::setPos(pointer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == pointer; }));
+        FrmToolTip& tip = *forms::Forms::instance().get<FrmToolTip>();
+        EXPECT_TRUE(tip.isVisible());
+        return tip;
     }
 
     testing_support::TempProgramFolder folder;
@@ -105,4 +139,88 @@ TEST_F(X11ToolTip, OpensOnlyBelowNinetyFivePercentOfThePrimaryMonitorsHeight) {
             EXPECT_EQ(tip.isVisible(), opens) << row << (hidden ? " hidden panel" : "");
         }
     }
+}
+
+namespace {
+
+// Where a label's text stands as the label draws it (its font, its alignment in its room), in
+// its window's coordinates.
+QRectF drawnText(const QLabel& label) {
+    const QRectF room = label.contentsRect();
+    const QRectF text = QFontMetricsF(label.font())
+                            .boundingRect(room, static_cast<int>(label.alignment()), label.text());
+    return text.translated(label.pos());
+}
+
+// Every text of the tooltip stands whole inside its label and its window, and clear of the moon
+// picture.
+void expectEveryTextReadable(const FrmToolTip& tip, const QString& day) {
+    const QRectF window(QPointF(0, 0), tip.size());
+    const QRectF moon = tip.findChild<QLabel*>("ImgLuna")->geometry();
+    ASSERT_TRUE(window.contains(moon)) << day.toStdString();
+    for (const char* name : {"LblTitle", "LabelDate", "LblToolTip"}) {
+        const QLabel& label = *tip.findChild<QLabel*>(name);
+        const QRectF text = drawnText(label);
+        const QString where = day + " " + name + ": " + label.text();
+        EXPECT_TRUE(QRectF(label.geometry()).contains(text)) << where.toStdString() << " cut";
+        EXPECT_TRUE(window.contains(text)) << where.toStdString() << " off the window";
+        EXPECT_FALSE(text.intersects(moon)) << where.toStdString() << " under the moon";
+    }
+}
+
+struct CardDay {
+    runtime::DateValue day;
+    int card;
+};
+
+} // namespace
+
+// A day for each of the 22 cards (the digits of its date in the American short form add up to
+// the card), each with its own moon, and the day the Sun enters Sagittarius, with a falling
+// biorhythm average below minus ten and a moon lit to two figures: the longest lines.
+TEST_F(X11ToolTip, EveryLineStandsWholeAndClearOfTheMoon) {
+    const X11Dock panel(primary, kBottom, kPanel);
+    shell::Notif::setSlideDuration(0); // the notice of the day's alerts
+    const CardDay days[] = {
+        {runtime::makeDateTime({2026, 3, 19, 12, 0, 0}), 1},
+        {runtime::makeDateTime({2026, 7, 7, 12, 0, 0}), 2},
+        {runtime::makeDateTime({2026, 4, 29, 12, 0, 0}), 3},
+        {runtime::makeDateTime({2026, 5, 29, 12, 0, 0}), 4},
+        {runtime::makeDateTime({2026, 6, 29, 12, 0, 0}), 5},
+        {runtime::makeDateTime({2026, 7, 29, 12, 0, 0}), 6},
+        {runtime::makeDateTime({2026, 8, 29, 12, 0, 0}), 7},
+        {runtime::makeDateTime({2026, 9, 29, 12, 0, 0}), 8},
+        {runtime::makeDateTime({2027, 9, 29, 12, 0, 0}), 9},
+        {runtime::makeDateTime({2028, 9, 29, 12, 0, 0}), 10},
+        {runtime::makeDateTime({2029, 9, 29, 12, 0, 0}), 11},
+        {runtime::makeDateTime({2026, 1, 1, 12, 0, 0}), 12},
+        {runtime::makeDateTime({2026, 1, 2, 12, 0, 0}), 13},
+        {runtime::makeDateTime({2026, 1, 3, 12, 0, 0}), 14},
+        {runtime::makeDateTime({2026, 1, 4, 12, 0, 0}), 15},
+        {runtime::makeDateTime({2026, 1, 5, 12, 0, 0}), 16},
+        {runtime::makeDateTime({2026, 1, 6, 12, 0, 0}), 17},
+        {runtime::makeDateTime({2026, 1, 7, 12, 0, 0}), 18},
+        {runtime::makeDateTime({2026, 1, 8, 12, 0, 0}), 19},
+        {runtime::makeDateTime({2026, 1, 9, 12, 0, 0}), 20},
+        {runtime::makeDateTime({2026, 1, 19, 12, 0, 0}), 21},
+        {runtime::makeDateTime({2026, 1, 29, 12, 0, 0}), 22},
+    };
+    for (const auto& [day, card] : days) {
+        const FrmToolTip& tip = hoverOn(day);
+        const QString lines = tip.tipText();
+        ASSERT_EQ(lines.section('\n', 0, 0),
+                  QStringLiteral("Card of Day: ") + testing_support::kCardTitles[card - 1]);
+        expectEveryTextReadable(tip, runtime::shortDateText(day));
+    }
+
+    folder.write("fechas-db/sagitario.txt", "2026/11/22 08:35:00 - 2026/12/21 20:50:00\r\n");
+    const FrmToolTip& tip = hoverOn(runtime::makeDateTime({2026, 11, 22, 12, 0, 0}));
+    const QStringList lines = tip.tipText().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "Zodiac Sign: Sagittarius (<=>)");
+    EXPECT_TRUE(lines[2].contains(QRegularExpression(R"(: -\d\d\.\d\d % \(<\)$)")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains(QRegularExpression(R"(\(illum\.\): \d\d\.\d\d % \([<>]\)$)")))
+        << lines[3].toStdString();
+    expectEveryTextReadable(tip, "longest lines");
 }

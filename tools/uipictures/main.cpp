@@ -131,11 +131,12 @@ void notificationBackground(Canvas& c, QSizeF s) {
     c.painter().setPen(QPen(QColor(0x9a, 0xa8, 0xc8), 1));
     c.painter().setBrush(Qt::NoBrush);
     c.painter().drawRect(QRectF(QPointF(0.5, 0.5), s - QSizeF(1, 1)));
-    // A faint emblem in the lower right corner, clear of the title and the text's start.
+    // A faded emblem in the title band, between the title and the close picture: the text below
+    // may fill the whole window.
     c.painter().save();
-    c.painter().translate(s.width() - 52, s.height() - 52);
-    c.painter().setOpacity(0.12);
-    emblem(c, QSizeF(48, 48));
+    c.painter().translate(s.width() - 43, 5);
+    c.painter().setOpacity(0.45);
+    emblem(c, QSizeF(16, 16));
     c.painter().restore();
 }
 
