@@ -1,23 +1,19 @@
 // The control that has the focus wears a mark the user sees at once, whatever its kind and its
 // look: the window is grabbed before and after the control takes the focus, and round the
 // control a ring of at least two pixels stands out from what was there by a large contrast.
-#include "app/Windows.h"
-#include "biorule/BioState.h"
 #include "forms/Forms.h"
-#include "moon/MoonState.h"
-#include "readings/ReadingsState.h"
 #include "runtime/MessageBox.h"
 #include "runtime/SystemFormats.h"
 #include "shell/FrmOptions.h"
-#include "shell/Notif.h"
-#include "shell/ShellState.h"
 #include "shell/WindowNames.h"
 #include "shell/frmAbout.h"
+#include "support/Contrast.h"
 #include "support/FakeClock.h"
 #include "support/FakeMusicPlayer.h"
 #include "support/FakeShell.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeTray.h"
+#include "support/ProgramWindows.h"
 #include "support/TempProgramFolder.h"
 #include "support/WindowFixtures.h"
 
@@ -28,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -40,19 +35,7 @@ constexpr int kFirstRing = 2;
 constexpr int kLastRing = 3;
 constexpr double kRingShare = 0.9; // of each row on each side: a line the eye follows round
 
-double luminance(QColor colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing_support::contrast;
 
 forms::Forms& windows() {
     return forms::Forms::instance();
@@ -117,27 +100,17 @@ double worstSideShare(const QImage& before, const QImage& after, const QRect& re
 class FocusMarkTest : public testing::Test {
 protected:
     void SetUp() override {
-        shell::resetShellState();
-        biorhythms::resetBioState();
-        readings::resetReadingsState();
-        moon::resetMoonState();
-        shell::shellState().modoMinimizar = "systray";
-        shell::Notif::setSlideDuration(0);
+        testing_support::startWindowsAfresh();
         runtime::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         runtime::setDialogScript(
             [](const runtime::DialogCall&, QString&) { return runtime::vbOK; });
-        app::registerWindows();
         folder.write("opciones.ini", "[opciones]\r\nSoundAmbient=nop\r\n");
-        folder.write("bio.dat", "15,6,1980\r\n");
-        folder.write("horabio.dat", "9,5\r\n");
-        folder.write("biofinal.dat", "0,0,0\r\n");
+        testing_support::writeBirthData(folder);
         folder.write("perfiles.txt", "Ana,March/3/1985,10:20\r\nLuis,July/24/1970,9:5\r\n");
     }
     void TearDown() override {
-        windows().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::unloadAllWindows();
         runtime::setDialogScript(nullptr);
-        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
     }
 
     testing_support::TempProgramFolder folder;

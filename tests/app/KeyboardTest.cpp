@@ -2,17 +2,13 @@
 // the order they are read, top to bottom and left to right; Return presses the push button that
 // has the focus; the pictures and labels that a click works are reached by Tab and worked with
 // Return or Space; Escape closes About and Options as their close box does.
-#include "app/Windows.h"
-#include "biorule/BioState.h"
 #include "forms/Forms.h"
 #include "moon/FrmMoonPhase.h"
 #include "moon/MoonState.h"
-#include "readings/ReadingsState.h"
 #include "runtime/MessageBox.h"
 #include "runtime/SystemFormats.h"
 #include "shell/FrmOptions.h"
 #include "shell/ModuleForm.h"
-#include "shell/Notif.h"
 #include "shell/ShellState.h"
 #include "shell/WindowNames.h"
 #include "shell/frmAbout.h"
@@ -21,6 +17,7 @@
 #include "support/FakeShell.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeTray.h"
+#include "support/ProgramWindows.h"
 #include "support/TempProgramFolder.h"
 #include "support/WindowFixtures.h"
 
@@ -86,41 +83,27 @@ QStringList startingAt(const QStringList& round, const QString& first) {
 class KeyboardTest : public testing::Test {
 protected:
     void SetUp() override {
-        shell::resetShellState();
-        biorhythms::resetBioState();
-        readings::resetReadingsState();
-        moon::resetMoonState();
-        shell::shellState().modoMinimizar = "systray";
-        shell::Notif::setSlideDuration(0);
+        testing_support::startWindowsAfresh();
         runtime::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         runtime::setDialogScript([this](const runtime::DialogCall& call, QString&) {
             boxes.push_back(call);
             return runtime::vbOK;
         });
-        app::registerWindows();
         folder.write("opciones.ini", "[opciones]\r\nSoundAmbient=nop\r\n");
-        folder.write("bio.dat", "15,6,1980\r\n");
-        folder.write("horabio.dat", "9,5\r\n");
-        folder.write("biofinal.dat", "0,0,0\r\n");
+        testing_support::writeBirthData(folder);
         folder.write("perfiles.txt", "Ana,March/3/1985,10:20\r\n");
         // The sun leaves Sagittarius on the test's day: the change-of-sign marker shows.
         folder.write("fechas-db/sagitario.txt", "2026/11/22 08:36:00 - 2026/12/21 20:50:00\r\n");
     }
     void TearDown() override {
-        windows().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::unloadAllWindows();
         runtime::setDialogScript(nullptr);
-        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
     }
 
     // The window loaded, shown and made the active one, as the user meets it.
     static forms::Form* shown(const QString& name) {
-        forms::Form* window =
-            name == QLatin1String(shell::frmAbout::kName)     ? windows().get<shell::frmAbout>()
-            : name == QLatin1String(shell::FrmOptions::kName) ? windows().get<shell::FrmOptions>()
-                                                              : windows().load(name);
+        forms::Form* window = testing_support::loadWindow(name);
         if (window == nullptr) {
-            ADD_FAILURE() << name.toStdString() << " did not load";
             return nullptr;
         }
         window->Show();

@@ -1,7 +1,6 @@
 // The look of the windows: the message boxes, input boxes and file dialogs that they open are
 // drawn for real over each window made active, and their texts must be readable against their
 // own ground; the windows style their own controls only, and carry the program's icon.
-#include "app/Windows.h"
 #include "biorhythms/FormMod.h"
 #include "biorule/BioState.h"
 #include "forms/Forms.h"
@@ -10,15 +9,15 @@
 #include "readings/ReadingsState.h"
 #include "runtime/MessageBox.h"
 #include "shell/FrmOptions.h"
-#include "shell/Notif.h"
-#include "shell/ShellState.h"
 #include "shell/WindowNames.h"
 #include "shell/frmAbout.h"
+#include "support/Contrast.h"
 #include "support/FakeClock.h"
 #include "support/FakeMusicPlayer.h"
 #include "support/FakeShell.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeTray.h"
+#include "support/ProgramWindows.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -33,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -42,19 +40,7 @@ namespace {
 constexpr double kLeastContrast = 4.5;
 constexpr int kLeastInkPixels = 12; // a text, not a stray pixel
 
-double luminance(QColor colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing_support::contrast;
 
 // What a text shows on the screen: its ground (the commonest colour of its rectangle) and the
 // number of its pixels that stand out from that ground by the least contrast.
@@ -171,31 +157,16 @@ QStringList selectorsOf(const QString& sheet) {
 class WindowLookTest : public testing::Test {
 protected:
     void SetUp() override {
-        shell::resetShellState();
-        biorhythms::resetBioState();
-        readings::resetReadingsState();
-        shell::shellState().modoMinimizar = "systray";
-        shell::Notif::setSlideDuration(0);
+        testing_support::startWindowsAfresh();
         runtime::setDialogScript(nullptr);
-        app::registerWindows();
-        folder.write("bio.dat", "15,6,1980\r\n");
-        folder.write("horabio.dat", "9,5\r\n");
-        folder.write("biofinal.dat", "0,0,0\r\n");
+        testing_support::writeBirthData(folder);
         folder.write("perfiles.txt", "Ana,March/3/1985,10:20\r\nLuis,July/24/1970,9:5\r\n");
     }
-    void TearDown() override {
-        forms::Forms::instance().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
-    }
+    void TearDown() override { testing_support::unloadAllWindows(); }
 
     // The window loaded and shown.
     static forms::Form& shownWindow(const QString& name) {
-        forms::Forms& windows = forms::Forms::instance();
-        forms::Form* window = name == QLatin1String(shell::FrmOptions::kName)
-                                  ? windows.get<shell::FrmOptions>()
-                                  : windows.load(name);
-        EXPECT_NE(window, nullptr) << name.toStdString();
+        forms::Form* window = testing_support::loadWindow(name);
         window->Show();
         return *window;
     }

@@ -1,13 +1,8 @@
 // The windows on a real X server with xfwm4 (tests/support/x11) and a panel along the bottom of the
 // primary monitor: on a screen too small for them they open with the title bar on the screen and
 // every control within reach, and where they fit they keep their size and their controls' places.
-#include "app/Windows.h"
-#include "biorule/BioState.h"
 #include "forms/Forms.h"
-#include "readings/ReadingsState.h"
 #include "shell/FrmOptions.h"
-#include "shell/Notif.h"
-#include "shell/ShellState.h"
 #include "shell/WindowNames.h"
 #include "shell/frmAbout.h"
 #include "support/FakeClock.h"
@@ -15,6 +10,7 @@
 #include "support/FakeShell.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeTray.h"
+#include "support/ProgramWindows.h"
 #include "support/TempProgramFolder.h"
 #include "support/X11Desktop.h"
 #include "support/X11Dock.h"
@@ -191,31 +187,14 @@ class X11WindowFit : public testing_support::X11LayoutTest {
 protected:
     void SetUp() override {
         X11LayoutTest::SetUp();
-        shell::resetShellState();
-        biorhythms::resetBioState();
-        readings::resetReadingsState();
-        shell::shellState().modoMinimizar = "systray";
-        shell::Notif::setSlideDuration(0);
-        app::registerWindows();
-        folder.write("bio.dat", "15,6,1980\r\n");
-        folder.write("horabio.dat", "9,5\r\n");
-        folder.write("biofinal.dat", "0,0,0\r\n");
+        testing_support::startWindowsAfresh();
+        testing_support::writeBirthData(folder);
     }
-    void TearDown() override {
-        forms::Forms::instance().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
-    }
+    void TearDown() override { testing_support::unloadAllWindows(); }
 
     // The window loaded as the program loads it (a main window shows itself) and shown.
     static forms::Form& open(const QString& name) {
-        forms::Forms& windows = forms::Forms::instance();
-        forms::Form* window = name == QLatin1String(shell::FrmOptions::kName)
-                                  ? windows.get<shell::FrmOptions>()
-                              : name == QLatin1String(shell::frmAbout::kName)
-                                  ? static_cast<forms::Form*>(windows.get<shell::frmAbout>())
-                                  : windows.load(name);
-        EXPECT_NE(window, nullptr) << name.toStdString();
+        forms::Form* window = testing_support::loadWindow(name);
         window->Show();
         return *window;
     }
