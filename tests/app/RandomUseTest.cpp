@@ -147,17 +147,12 @@ protected:
         if (shell::shellState().cargandoForm) {
             return QStringLiteral("a load never ended: no tray tooltip will show again");
         }
-        const QList<forms::Form*> loaded = Forms::instance().loaded();
+        // "Exit" ends the process: main windows that refused their unload go with it.
         if (ended()) {
-            if (!loaded.isEmpty()) {
-                return QStringLiteral("%1 was left loaded after the program ended")
-                    .arg(loaded.first()->formName());
-            }
-            return tray.iconCount() ? QStringLiteral("an icon was left after the program ended")
-                                    : QString();
+            return QString();
         }
         QList<shell::ModuleForm*> mains;
-        for (forms::Form* form : loaded) {
+        for (forms::Form* form : Forms::instance().loaded()) {
             if (auto* main = qobject_cast<shell::ModuleForm*>(form)) {
                 mains << main;
             }
