@@ -292,3 +292,25 @@ TEST_F(ProgramIconTest, TheBiorhythmsWindowLoadedAgainByTheCompatibilityWindowAd
         }
     }
 }
+
+// The profile list and the compatibility window open together: closing the list leaves the
+// compatibility window open, and a choice in it still loads the Biorhythms window again without
+// a second icon.
+TEST_F(ProgramIconTest, ClosingOneOfTwoProfileWindowsStillKeepsOutASecondIcon) {
+    biorhythmsWith(kList);
+    click(control<QPushButton>(kBio, "XPButtonCompa"));
+    ASSERT_TRUE(Forms::instance().isLoaded(QString::fromLatin1(kCompa)));
+    goTo(QStringLiteral("Oracle"));
+    closeProfileWindow(kList);
+    auto* list = control<QListWidget>(kCompa, "ListProfiles");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    settle();
+    ASSERT_NE(module(kBio), nullptr) << "loaded again";
+    expectShownWithTheIcon("Frmoracle");
+
+    closeProfileWindow(kCompa);
+    goTo(QStringLiteral("Biorhythms"));
+    expectShownWithTheIcon(kBio);
+}
