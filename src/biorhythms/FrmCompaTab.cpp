@@ -13,6 +13,7 @@
 #include "runtime/SystemFormats.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "shell/WindowNames.h"
 #include "ui_FrmCompaTab.h"
 
 #include <QComboBox>
@@ -234,7 +235,8 @@ void FrmCompaTab::Form_Load() {
 
 void FrmCompaTab::Form_Unload(int& cancel) {
     (void)cancel;
-    shell::shellState().perfilesAbierto = false;
+    // The profile list keeps the flag while it stays open.
+    shell::shellState().perfilesAbierto = forms::Forms::instance().isLoaded(shell::kFrmProfiles);
 }
 
 void FrmCompaTab::CheckPlot_Click() {

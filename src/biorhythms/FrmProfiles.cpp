@@ -11,6 +11,7 @@
 #include "runtime/TextFile.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "shell/WindowNames.h"
 #include "ui_FrmProfiles.h"
 
 #include <QComboBox>
@@ -39,7 +40,8 @@ void FrmProfiles::Form_Load() {
 }
 
 void FrmProfiles::Form_Unload(int&) {
-    shell::shellState().perfilesAbierto = false;
+    // The compatibility window keeps the flag while it stays open.
+    shell::shellState().perfilesAbierto = forms::Forms::instance().isLoaded(shell::kFrmCompaTab);
 }
 
 void FrmProfiles::ListaPerfiles() {

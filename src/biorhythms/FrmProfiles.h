@@ -12,8 +12,8 @@ class FrmProfiles;
 namespace biorhythms {
 
 // "Profiles created ": every line of the profiles file; deletes the chosen one or opens it in
-// the editor, and on Exit refills the Biorhythms window's profile list. While it is open no tray
-// icon is added.
+// the editor, and on Exit refills the Biorhythms window's profile list. While it is open no second
+// tray icon is added.
 class FrmProfiles : public forms::Form {
     Q_OBJECT
 

@@ -175,6 +175,9 @@ void ModuleForm::switchTo(const QString& target, bool minimiseFirst) {
     const forms::LoadGuard guard(this);
     m_handingOver = true;
     ctxSysTray1->RemoveIconFromSystray();
+    // A window that a profile window loaded again has no icon of its own: the one the program
+    // shows goes all the same, and the target's comes in its place.
+    ctxSysTray::RemoveProgramIcons();
     // A switch back to a window that still waits for the load of this one: that window goes now
     // and the target loads anew, with its icon.
     auto* waiting = qobject_cast<ModuleForm*>(windows.find(target));
@@ -188,9 +191,16 @@ void ModuleForm::switchTo(const QString& target, bool minimiseFirst) {
             return;
         }
     }
-    if (forms::Form* next = windows.load(target)) {
+    const QPointer<forms::Form> next = windows.load(target);
+    if (next) {
         next->setWindowStateCode(forms::vbNormal);
         next->Show();
+    }
+    // A target that was loaded already, with no icon since a profile window was open then, gets
+    // its icon now; the icon of one just loaded stays as it is.
+    auto* shown = qobject_cast<ModuleForm*>(next.data());
+    if (shown && shown->isLoaded()) {
+        shown->addOwnTrayIcon();
     }
     // Without its tray icon this window must go even when the target did not stay.
     if (guard) {

@@ -54,7 +54,7 @@ struct ShellState {
     bool clickCarta = false;   // a card meaning is open: no tooltip
     bool tooltipCerrado =
         false; // a tip was given or the icon clicked: none until the pointer leaves
-    bool perfilesAbierto = false; // a profile window is open: adding a tray icon does nothing
+    bool perfilesAbierto = false; // a profile window is open: no second tray icon is added
     bool tooltipVisible = false;  // the tooltip window is open
     bool barraAbajo = false;      // the taskbar is at the bottom edge
     long posicionBarra = 0;       // taskbar edge: 0 left, 1 top, 2 right, 3 bottom

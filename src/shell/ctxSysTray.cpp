@@ -13,7 +13,9 @@
 #include "shell/ToolTipWindow.h"
 #include "shell/WeekdayPlanet.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -26,6 +28,12 @@ constexpr long kTaskbarBottom = 3;
 const QString kToolTipsOn = QStringLiteral("ToolTips on");
 const QString kToolTipsOff = QStringLiteral("ToolTips off");
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The controls whose icons are in the tray.
+std::vector<ctxSysTray*>& iconsInTray() {
+    static std::vector<ctxSysTray*> icons;
+    return icons;
+}
 
 } // namespace
 
@@ -42,13 +50,25 @@ ctxSysTray::~ctxSysTray() {
     RemoveIconFromSystray();
 }
 
-void ctxSysTray::send(std::uint32_t message) {
+bool ctxSysTray::send(std::uint32_t message) {
     trayData.hWnd = this;
-    platform::Shell_NotifyIcon(message, trayData);
+    return platform::Shell_NotifyIcon(message, trayData);
+}
+
+bool ctxSysTray::iconInTray() const {
+    const std::vector<ctxSysTray*>& icons = iconsInTray();
+    return std::find(icons.begin(), icons.end(), this) != icons.end();
+}
+
+void ctxSysTray::RemoveProgramIcons() {
+    // Removing takes the control off the list.
+    while (!iconsInTray().empty()) {
+        iconsInTray().back()->RemoveIconFromSystray();
+    }
 }
 
 void ctxSysTray::AddIconToSystray(const QString& tip) {
-    if (shellState().perfilesAbierto) {
+    if (iconInTray() || (shellState().perfilesAbierto && !iconsInTray().empty())) {
         return;
     }
     trayData.cbSize = platform::NotifyIconData::kRecordSize;
@@ -59,7 +79,9 @@ void ctxSysTray::AddIconToSystray(const QString& tip) {
     platform::setField(trayData.szTip, tip);
     trayData.dwState = 0;
     trayData.dwStateMask = 0;
-    send(platform::NIM_ADD);
+    if (send(platform::NIM_ADD)) {
+        iconsInTray().push_back(this);
+    }
     if (platform::hostShowsMenuAndTip()) {
         giveHostMenuAndTip();
     }
@@ -99,6 +121,8 @@ void ctxSysTray::UpdateIcon(const QString& tip) {
 
 void ctxSysTray::RemoveIconFromSystray() {
     TimerHostTip->stop();
+    std::vector<ctxSysTray*>& icons = iconsInTray();
+    icons.erase(std::remove(icons.begin(), icons.end(), this), icons.end());
     send(platform::NIM_DELETE);
 }
 

@@ -43,10 +43,15 @@ public:
     // itself, the icon carries it).
     void setTrayMenu(QMenu* menu) { m_trayMenu = menu; }
 
-    // Adds the icon with a plain tip; does nothing while a profile window is open.
+    // Adds the icon with a plain tip. Does nothing when this icon is in the tray already, nor
+    // while a profile window is open and another window's icon is there: that window may load
+    // the Biorhythms window again behind the one with the icon.
     void AddIconToSystray(const QString& tip);
     void UpdateIcon(const QString& tip);
     void RemoveIconFromSystray();
+    bool iconInTray() const;
+    // Takes every icon of the program out of the tray, whichever windows carry them.
+    static void RemoveProgramIcons();
     // Shows a balloon (flags NIIF_INFO, with NIIF_NOSOUND for silence) and takes it away.
     void Popup(const QString& text, const QString& title, std::uint32_t flags);
     void HidePopUp();
@@ -82,7 +87,7 @@ signals:
 
 private:
     void trayCallback(int mouseMessage) override;
-    void send(std::uint32_t message);
+    bool send(std::uint32_t message);
     QRect GetCursorWindow() const;
     void CalcIconRect();
     void ShowDynamicTip();

@@ -117,14 +117,31 @@ TEST_F(CtxSysTrayTest, TheIconGoesWithTheControl) {
     EXPECT_EQ(tray.iconCount(), 0);
 }
 
-TEST_F(CtxSysTrayTest, NoIconIsAddedWhileAProfileWindowIsOpen) {
+// While a profile window is open, a window loaded behind the one with the icon adds no second
+// icon; one that comes when the program has none (a switch took it away) adds its own, which
+// then answers the clicks. An icon added twice stays as it was.
+TEST_F(CtxSysTrayTest, AProfileWindowKeepsOutASecondIconButNeverTheOnlyOne) {
     shellState().perfilesAbierto = true;
     ctxSysTray other;
-    other.AddIconToSystray("tip");
-    EXPECT_EQ(tray.iconCount(), 1); // only the fixture's icon
-    other.RemoveIconFromSystray();
-    EXPECT_EQ(tray.calls.back().data.cbSize, 0U);
-    EXPECT_EQ(tray.calls.back().data.uID, 0U);
+    int otherClicks = 0;
+    QObject::connect(
+        &other, &ctxSysTray::MouseUp,
+        [&otherClicks](runtime::Integer, runtime::Integer, float, float) { ++otherClicks; });
+    other.AddIconToSystray("second");
+    ASSERT_EQ(tray.iconCount(), 1);
+    tray.send(WM_LBUTTONUP);
+    EXPECT_EQ(events.ups.size(), 1U) << "the first icon answers";
+    EXPECT_EQ(otherClicks, 0);
+
+    control->RemoveIconFromSystray();
+    other.AddIconToSystray("second");
+    ASSERT_EQ(tray.iconCount(), 1);
+    other.AddIconToSystray("again");
+    EXPECT_EQ(tray.iconCount(), 1);
+    EXPECT_EQ(tray.onlyIcon().tip, "second");
+    tray.send(WM_LBUTTONUP);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(events.ups.size(), 1U);
 }
 
 TEST_F(CtxSysTrayTest, CallbackTable) {
