@@ -14,13 +14,12 @@ seed=${2:-}
 build=${BUILD:-build}
 actionsPerRun=500
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    if [[ "$build" == build-asan ]]; then
-        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVELARCANA_SANITIZE=ON \
-            -DVELARCANA_BENCHMARKS=OFF >/dev/null
-    else
-        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    fi
+# Configured each time: a build folder made before the test existed has no target for it.
+if [[ "$build" == build-asan ]]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVELARCANA_SANITIZE=ON \
+        -DVELARCANA_BENCHMARKS=OFF >/dev/null
+else
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target test_random_use program_data
 
