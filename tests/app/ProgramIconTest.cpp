@@ -1,7 +1,6 @@
 // While the profile list or the compatibility window is open, no main window adds a second tray
 // icon. A switch in that time must still leave the program its one icon, of the window switched
 // to, or the program runs on with no icon and, once that window is closed, no window either.
-#include "app/Windows.h"
 #include "biorhythms/FrmCompaTab.h"
 #include "biorhythms/FrmProfiles.h"
 #include "biorhythms/frmBio.h"
@@ -10,7 +9,6 @@
 #include "runtime/MessageBox.h"
 #include "runtime/SystemFormats.h"
 #include "shell/ModuleForm.h"
-#include "shell/Notif.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ShellState.h"
 #include "support/FakeClock.h"
@@ -19,6 +17,7 @@
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeTimeZone.h"
 #include "support/FakeTray.h"
+#include "support/ProgramWindows.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -87,15 +86,11 @@ QMenu* clickItem(QMenu* menu, const QString& caption) {
 class ProgramIconTest : public testing::Test {
 protected:
     void SetUp() override {
-        shell::resetShellState();
-        biorhythms::resetBioState();
-        shell::shellState().modoMinimizar = "systray";
+        testing_support::startWindowsAfresh();
         runtime::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        shell::Notif::setSlideDuration(0);
         shell::setProgramEnd([this] { ++programEnds; });
         runtime::setDialogScript(
             [](const runtime::DialogCall&, QString&) { return runtime::vbOK; });
-        app::registerWindows();
         folder.write("bio.dat", "5,3,1980\r\n");
         folder.write("horabio.dat", "7,5\r\n");
         folder.write("biofinal.dat", "0,0,0\r\n");
@@ -103,11 +98,9 @@ protected:
         folder.write("opciones.ini", "[opciones]\r\nPerfil-Bio=Ana\r\nNombre secundario=Bea\r\n");
     }
     void TearDown() override {
-        Forms::instance().reset();
-        settle();
+        testing_support::unloadAllWindows();
         runtime::setDialogScript(nullptr);
         shell::setProgramEnd(nullptr);
-        shell::Notif::setSlideDuration(shell::Notif::kDefaultSlideMs);
     }
 
     // The Biorhythms window with the profile list ("Edit profiles") or the compatibility window

@@ -23,17 +23,8 @@
 
 namespace {
 
-// The six main windows, Options and About: windows placed by hand and windows laid out by boxes.
-const QStringList kWindows = {
-    shell::kFrmCartaDia,
-    shell::kFrmCalendar,
-    shell::kFrmVelarcana,
-    shell::kFrmName,
-    shell::kFrmoracle,
-    shell::kFrmBio,
-    QString::fromLatin1(shell::FrmOptions::kName),
-    QString::fromLatin1(shell::frmAbout::kName),
-};
+// Windows placed by hand and windows laid out by boxes.
+const QStringList kWindows = testing_support::mainWindowsOptionsAndAbout();
 
 // The same picture but for the rounding of a colour gradient drawn from another origin.
 bool samePicture(const QImage& a, const QImage& b) {

@@ -33,17 +33,7 @@ namespace {
 constexpr int kBottom = 3;
 constexpr int kPanel = 30; // device pixels, as a desktop panel is
 
-// The six main windows, Options and About.
-const QStringList kWindows = {
-    shell::kFrmCartaDia,
-    shell::kFrmCalendar,
-    shell::kFrmVelarcana,
-    shell::kFrmName,
-    shell::kFrmoracle,
-    shell::kFrmBio,
-    QString::fromLatin1(shell::FrmOptions::kName),
-    QString::fromLatin1(shell::frmAbout::kName),
-};
+const QStringList kWindows = testing_support::mainWindowsOptionsAndAbout();
 
 // The controls the window was designed with (named by it, not by Qt); those the user can see.
 QList<QWidget*> designedControls(QWidget& window, bool seenOnly = true) {

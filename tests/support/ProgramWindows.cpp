@@ -8,6 +8,7 @@
 #include "shell/FrmOptions.h"
 #include "shell/Notif.h"
 #include "shell/ShellState.h"
+#include "shell/WindowNames.h"
 #include "shell/frmAbout.h"
 #include "support/TempProgramFolder.h"
 
@@ -37,6 +38,17 @@ void writeBirthData(TempProgramFolder& folder) {
     folder.write("bio.dat", "15,6,1980\r\n");
     folder.write("horabio.dat", "9,5\r\n");
     folder.write("biofinal.dat", "0,0,0\r\n");
+}
+
+QStringList mainWindowsOptionsAndAbout() {
+    return {shell::kFrmCartaDia,
+            shell::kFrmCalendar,
+            shell::kFrmVelarcana,
+            shell::kFrmName,
+            shell::kFrmoracle,
+            shell::kFrmBio,
+            QString::fromLatin1(shell::FrmOptions::kName),
+            QString::fromLatin1(shell::frmAbout::kName)};
 }
 
 forms::Form* loadWindow(const QString& name) {

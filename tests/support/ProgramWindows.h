@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace forms {
 class Form;
@@ -19,6 +19,9 @@ void unloadAllWindows();
 
 // A user born on 15 June 1980 at 9:05, with no countdown date.
 void writeBirthData(TempProgramFolder& folder);
+
+// The six main windows, Options and About, by their names.
+QStringList mainWindowsOptionsAndAbout();
 
 // The window by its name, loaded as the program loads it (Options and About through their own
 // load); nullptr, and a failure, when it does not load.
