@@ -32,17 +32,11 @@ int dockedIcons() {
     return count;
 }
 
-// The one docked icon's place on the screen, once it is docked; empty when none is or more are.
+// The one docked icon's place on the screen, once the tray has laid it out; empty when none is
+// docked or more are.
 QRect theDockedIcon() {
-    QRect rect;
-    (void)QTest::qWaitFor(
-        [&rect] {
-            QWidget* icon = trayIconWindow();
-            rect = dockedIcons() == 1 && icon ? xWindowInfo(icon->winId()).rect : QRect();
-            return !rect.isEmpty();
-        },
-        kDesktopDeadlineMs);
-    return rect;
+    const QRect rect = laidOutTrayIcon();
+    return dockedIcons() == 1 ? rect : QRect();
 }
 
 // Once its window is on the screen where the window manager put it.

@@ -26,8 +26,6 @@ namespace {
 
 // Off the tray and every window of the program.
 const QPoint kAway(640, 500);
-// How long the icon keeps its place before the tray counts as laid out.
-constexpr int kLayoutSettledMs = 300;
 
 // How long the balloon may stay once the pointer has left: the hover tick sees it leave within a
 // tenth of a second. A balloon that the code forgets is taken away only by Qt, after the time
@@ -119,22 +117,8 @@ protected:
     // laying it out (a busy trayer first maps it at its corner); keeps its rectangle as the X
     // server has it.
     bool iconDocked() {
-        QElapsedTimer settled;
-        settled.start();
-        iconRect = QRect();
-        return QTest::qWaitFor(
-            [&] {
-                QWidget* icon = trayIconWindow();
-                const XWindowInfo info = icon ? xWindowInfo(icon->winId()) : XWindowInfo();
-                if (!info.viewable || !info.embedded || info.rect.isEmpty() ||
-                    info.rect != iconRect) {
-                    iconRect = info.rect;
-                    settled.start();
-                    return false;
-                }
-                return settled.elapsed() >= kLayoutSettledMs;
-            },
-            kDesktopDeadlineMs);
+        iconRect = laidOutTrayIcon();
+        return !iconRect.isEmpty();
     }
 
     // The pointer comes from off the icon onto a point of it; true once the hover code has seen

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -85,6 +86,26 @@ QWidget* trayIconWindow() {
         }
     }
     return nullptr;
+}
+
+QRect laidOutTrayIcon() {
+    constexpr int kLayoutSettledMs = 300; // the icon keeps its place this long: laid out
+    QElapsedTimer settled;
+    settled.start();
+    QRect rect;
+    const bool laidOut = QTest::qWaitFor(
+        [&] {
+            QWidget* icon = trayIconWindow();
+            const XWindowInfo info = icon ? xWindowInfo(icon->winId()) : XWindowInfo();
+            if (!info.viewable || !info.embedded || info.rect.isEmpty() || info.rect != rect) {
+                rect = info.rect;
+                settled.start();
+                return false;
+            }
+            return settled.elapsed() >= kLayoutSettledMs;
+        },
+        kDesktopDeadlineMs);
+    return laidOut ? rect : QRect();
 }
 
 // xdotool's own wait for the pointer never ends when the pointer is already there.

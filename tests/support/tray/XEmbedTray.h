@@ -44,6 +44,11 @@ XWindowInfo xWindowInfo(WId window);
 // Qt's window for a tray icon on an XEmbed tray, when there is one on the screen.
 QWidget* trayIconWindow();
 
+// The icon window's rectangle as the X server has it, once it is docked in the tray, shown, and
+// the tray has done laying it out (a busy trayer first maps it at its corner); empty when that
+// does not happen within the deadline.
+QRect laidOutTrayIcon();
+
 // The real pointer, moved and clicked through XTest (xdotool); false when the tool failed.
 bool movePointer(QPoint position);
 bool clickAt(QPoint position, int button);
